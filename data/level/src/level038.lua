@@ -6,11 +6,12 @@
 -- north from near the southern rim between the home and the sawmill. A bandit walks a loop
 -- round the prison ("prison0") north of the road, through the northern trees, and
 -- locks the workers he catches there; the wife opens it for mana. An enemy tower
--- ("tower_enemy0") covers the north-western woods (the lighthouse stands just out of
--- its reach), and skeletons come from the eastern rim ("skeleton_camp"), by the
--- home's eastern trees, for the hero to meet: up to three at once, a new one every
--- twelve seconds, so that they reach the sites, the sawmill and the lighthouse, and
--- a village nobody defends spends much of its time running from them.
+-- ("tower_enemy0") stands low on the eastern rim, below the task frames and clear
+-- of the top bar, and covers the two eastern house sites; skeletons come from the
+-- eastern rim ("skeleton_camp"), by the home's eastern trees, for the hero to meet:
+-- up to three at once, a new one every twelve seconds, so that they reach the
+-- sites, the sawmill and the lighthouse, and a village nobody defends spends much
+-- of its time running from them.
 -- Map letters: B home, h house sites, t trees, o workers, W wife, E hero,
 -- L lighthouse, S sawmill, J prison, T enemy tower, b bandit, K skeleton camp.
 -- The picture's ':' and '%' are free ground too: the screen's edge and the HUD,
@@ -26,14 +27,14 @@ scene:map({
   "     :::::::::%%%%%%%          ",
   "  ::::::::::::.%%%%%%%         ",
   ":::::::::::.t..%%%%%%%         ",
-  " :::::::Ttt.JJ.t%%%%%%%        ",
+  " :::::::.tt.JJ.t%%%%%%%        ",
   "  :::.......JJ...%%%%%%:       ",
-  "  ::.LL.tt.....t.t%%.t.::      ",
-  "   :.LL.t...t.b...hhh.t.:      ",
-  "    .......t....t.hhh....:     ",
+  "  ::.LL.tt.....t.t%%..T::      ",
+  "   :.LL.t...t.b...hhh...:      ",
+  "    .......tt...t.hhh....:     ",
   "     :....t...t.......hhh.:    ",
   "     :.t.t..t..hhh.hhhhhh.:    ",
-  "      :...t....hhh.hhh....t:   ",
+  "      :...tt...hhh.hhh....t:   ",
   "       :t.SS.t.......W..K%%%%  ",
   "        :.SS.tE.o..tt.hhh%%%%% ",
   "        ::......tBBB..hhh%%%%% ",
