@@ -704,7 +704,7 @@ TEST_F(LevelOverlapTest, NoTreeInFrontHidesMuchOfAPlot_AtTheStartNorOnceEverySit
 // list only shrinks.
 TEST_F(LevelOverlapTest, NoBuildingsPictureReachesUnderTheTopBar_AtTheStart)
 {
-    const std::set<std::string> pending{"003 home"};
+    const std::set<std::string> pending;
     ForEveryLevel([&](const std::string& id, cMagicWidget& screen) {
         ExpectOnlyPending(id, PicturesUnderTheTopBar(screen), pending, "the top bar");
     });

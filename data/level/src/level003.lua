@@ -10,7 +10,7 @@ local L = require("level_lib")
 local T = require("level_terrain")
 
 L.begin("003")
-L.home(6, 14)
+L.home(6, 13)
 L.worker(9, 14, "worker0")
 L.worker(8, 11, "worker1")
 L.figure("cHero", "hero", 9, 12, "hero")
