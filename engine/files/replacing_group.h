@@ -1,11 +1,15 @@
-// cReplacingGroup: several whole files of one folder replaced together, so that
-// the folder ends with every old file or every new one. The group first makes its
-// journal (cSaveJournal) in the folder, then writes each file to a temporary
-// beside it; Commit gives each old file a backup name, marks the journal and
-// renames the temporaries over the files; when one rename fails it puts the files
-// already replaced back as they were. Backups and journal go only once every
-// rename succeeded (or every file is back). A crash at any step leaves the
-// journal, from which RecoverUnfinishedSaves mends the folder at the next start.
+// cReplacingGroup: several whole files replaced together, so that they end all old
+// or all new. The files may lie in several folders: the group's journal
+// (cSaveJournal) lies in one folder, and every file in it or in a folder below it.
+// Add only takes the bytes; Commit makes the journal with a line for each file,
+// writes each file to a temporary beside it, gives each old file a backup name,
+// marks the journal and renames the temporaries over the files; when one rename
+// fails it puts the files already replaced back as they were. Backups and journal
+// go only once every rename succeeded (or every file is back). A crash at any step
+// leaves the journal, from which RecoverUnfinishedSaves mends the files at the next
+// start. The journal's lines go to the disk in two flushes, whatever the number of
+// files: a save of n files flushes n + 3 times (its n files, the journal twice,
+// the journal's folder once).
 // A single file is written the same way, as a group of one (WriteFileReplacing),
 // so that no write of the game leaves a temporary that no journal names.
 #pragma once
@@ -40,18 +44,34 @@ public:
     cReplacingGroup(const cReplacingGroup&) = delete;
     cReplacingGroup& operator=(const cReplacingGroup&) = delete;
 
-    // Writes the bytes to a temporary beside path; 0, or 2 (logged, nothing left),
-    // as for a path outside the folder of the group's first file.
+    // The folder (a game path) that keeps the journal; set before the first Add.
+    // Without it the journal goes to the folder of the first file added.
+    void SetJournalFolder(const std::string& folder);
+    // Takes a copy of the bytes for path; nothing is written before Commit. 0, or
+    // 2 (logged, nothing taken) for a path that cannot be written (see
+    // WriteFileReplacing) or that lies outside the journal's folder.
     int Add(const std::string& path, const void* data, size_t size);
-    // 0 when every file added was replaced. 2 (logged) when none was: no backup
-    // could be made, or a rename failed and the files replaced before it were put
-    // back. A file that could not be put back is logged as an error and keeps its
-    // backup and the journal, for the next start-up to put it back.
+    // 0 when every file added was replaced. 2 (logged) when none was: the journal
+    // or a temporary could not be written, no backup could be made, or a rename
+    // failed and the files replaced before it were put back. A file that could not
+    // be put back is logged as an error and keeps its backup and the journal, for
+    // the next start-up to put it back.
     int Commit();
-    size_t Count() const { return writes_.size(); }
+    size_t Count() const { return files_.size(); }
 
 private:
+    struct File {
+        std::string path;   // as the caller gave it
+        std::string name;   // from the journal's folder, as the journal names it
+        std::string bytes;  // the new contents
+        cPendingWrite write;
+    };
+
     void Step();
+    // The journal with a line for every file, and then every temporary.
+    bool WriteJournalAndTemporaries();
+    // Every backup, then the mark; false (nothing replaced) when one failed.
+    bool KeepBackupsAndMark();
     // Temporaries and backups first, the journal last: a stop in between still
     // finds the journal that names what is left.
     void Abandon();
@@ -59,8 +79,9 @@ private:
     RenameCall rename_;
     SaveStepHook stepHook_;
     int steps_ = 0;
+    std::string journalFolder_;  // a system path; empty until set or the first Add
     cSaveJournal journal_;
-    std::vector<cPendingWrite> writes_;
+    std::vector<File> files_;
 };
 
 }  // namespace vrk

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/files/disk_flush.h"
 #include "engine/files/file_system.h"
 #include "engine/files/path_split.h"
 #include "engine/files/save_journal.h"
@@ -30,7 +31,7 @@ bool WriteFlushAndClose(int descriptor, const void* data, size_t size)
     // mkstemp creates the file for its owner alone; saves get the game's file mode.
     bool ok = ::fchmod(descriptor, kFileMode) == 0;
     ok = ok && WriteAllBytes(descriptor, data, size);
-    ok = ok && ::fsync(descriptor) == 0;
+    ok = ok && FlushToDisk(descriptor);
     // The close must run (and be checked) whatever happened before.
     const bool closed = ::close(descriptor) == 0;
     return ok && closed;
@@ -212,7 +213,7 @@ bool KeepSecondName(const std::string& source, const std::string& backup)
     }
     ::close(from);
     if (to >= 0) {
-        ok = ::fsync(to) == 0 && ok;
+        ok = FlushToDisk(to) && ok;
         ok = ::close(to) == 0 && ok;
     }
     // Only a copy this call began is removed, never a file that held the name.

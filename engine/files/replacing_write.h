@@ -56,8 +56,6 @@ public:
     // Removes the backup, if any; the destructor does too, unless PutBack failed.
     void DropBackup();
     bool HasBackup() const { return !backupPath_.empty(); }
-    // The name of the file prepared, without its folder.
-    std::string FileName() const { return targetPath_.substr(targetPath_.rfind('/') + 1); }
 
 private:
     std::string gamePath_;       // for the log

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "engine/files/disk_flush.h"
 #include "engine/files/file_system.h"
 #include "engine/files/replacing_write.h"
 #include "engine/log/log.h"
@@ -19,15 +20,6 @@ const char* const kSender = "File";
 const char* const kRandomPart = "XXXXXX";
 constexpr uint64_t kDigestBasis = 0xcbf29ce484222325ull;
 constexpr uint64_t kDigestPrime = 0x100000001b3ull;
-
-// A new name in a folder lasts through a crash only once the folder is flushed.
-void FlushFolder(const std::string& folder)
-{
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    ::fsync(descriptor);
-    ::close(descriptor);
-}
 
 }  // namespace
 
@@ -44,37 +36,44 @@ bool cSaveJournal::Begin(const std::string& folder)
     folder_ = folder;
     path_ = name.data();
     token_ = path_.substr(path_.size() - kTokenLength);
-    if (::fchmod(descriptor_, kFileMode) != 0 || !Append(kHeader)) {
+    if (::fchmod(descriptor_, kFileMode) != 0) {
         Finish();
         return false;
     }
-    FlushFolder(folder_);
+    Queue(kHeader);
     return true;
 }
 
-bool cSaveJournal::Append(const std::string& line)
+void cSaveJournal::AddFile(const std::string& name, const void* data, size_t size)
+{
+    Queue("file " + name + " " + Fingerprint(data, size));
+}
+
+void cSaveJournal::AddOldFile(const std::string& name, bool kept) { Queue((kept ? "old " : "none ") + name); }
+
+void cSaveJournal::MarkReplacing() { Queue("replacing"); }
+
+bool cSaveJournal::Flush()
 {
     if (descriptor_ < 0) return false;
-    const std::string text = line + "\n";
-    return WriteAllBytes(descriptor_, text.data(), text.size()) && ::fsync(descriptor_) == 0;
+    // One write for the batch, a few hundred bytes: a crash keeps a first part of
+    // it, whole lines and at most one cut last line, which the reader counts as
+    // never written.
+    const bool written = WriteAllBytes(descriptor_, queued_.data(), queued_.size()) && FlushToDisk(descriptor_);
+    queued_.clear();
+    if (!written) return false;
+    // A folder that cannot be opened to flush is no reason to give the save up.
+    if (!folderFlushed_) FlushFolder(folder_);
+    folderFlushed_ = true;
+    return true;
 }
-
-bool cSaveJournal::AddFile(const std::string& name, const void* data, size_t size)
-{
-    return Append("file " + name + " " + Fingerprint(data, size));
-}
-
-bool cSaveJournal::AddOldFile(const std::string& name, bool kept)
-{
-    return Append((kept ? "old " : "none ") + name);
-}
-
-bool cSaveJournal::MarkReplacing() { return Append("replacing"); }
 
 void cSaveJournal::Finish()
 {
     if (descriptor_ >= 0) ::close(descriptor_);
     descriptor_ = -1;
+    queued_.clear();
+    folderFlushed_ = false;
     if (!path_.empty() && ::unlink(path_.c_str()) != 0)
         LogWrite(kSender, "^5", "Journal %s of a save could not be removed", FormatArg::FromString(path_));
     path_.clear();
@@ -85,6 +84,8 @@ void cSaveJournal::Keep()
 {
     if (descriptor_ >= 0) ::close(descriptor_);
     descriptor_ = -1;
+    queued_.clear();
+    folderFlushed_ = false;
     path_.clear();
     token_.clear();
 }
@@ -103,6 +104,22 @@ bool cSaveJournal::IsToken(const std::string& text)
     for (const char c : text) {
         const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
         if (!letterOrDigit) return false;
+    }
+    return true;
+}
+
+bool cSaveJournal::IsSavedName(const std::string& name)
+{
+    if (name.empty() || name.size() > kMaxPathLength) return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        const size_t slash = name.find('/', start);
+        const size_t end = slash == std::string::npos ? name.size() : slash;
+        const std::string part = name.substr(start, end - start);
+        if (part.empty() || part.size() > kMaxNameLength || part == "." || part == ".." ||
+            part.find_first_of(std::string("\\\0", 2)) != std::string::npos)
+            return false;
+        start = end + 1;
     }
     return true;
 }

@@ -3,11 +3,16 @@
 // The journal "save-journal.??????" is made before anything else of the save; its
 // six random characters (the save's token) end the name of every file the save
 // makes: "NAME.tmp.TOKEN" (the new bytes) and "NAME.old.TOKEN" (the old file's
-// second name). Lines are appended and flushed one by one:
+// second name). Its lines:
 //   "file NAME SIZE DIGEST"  a file the save replaces, and what its new bytes are;
 //   "old NAME" / "none NAME" the old file has its second name, or was not there;
 //   "replacing"              from here on the renames run.
-// A last line a crash cut short has no line end and counts as never written.
+// NAME is the file's path from the journal's folder: a plain name, or folder
+// names and the file's name joined by "/" for a file in a folder below it.
+// Lines are queued and written by Flush, each batch with one flush to the disk:
+// the header and every "file" line before any file of the save is made, the "old"
+// and "none" lines with "replacing" before the first rename. A last line a crash
+// cut short has no line end and counts as never written.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +27,8 @@ public:
     static constexpr const char* kTemporaryMark = ".tmp.";
     static constexpr const char* kBackupMark = ".old.";
     static constexpr size_t kTokenLength = 6;
+    static constexpr size_t kMaxNameLength = 255;
+    static constexpr size_t kMaxPathLength = 1024;
 
     cSaveJournal() = default;
     // A journal still open is removed, unless Keep was called.
@@ -29,17 +36,21 @@ public:
     cSaveJournal(const cSaveJournal&) = delete;
     cSaveJournal& operator=(const cSaveJournal&) = delete;
 
-    // Makes a new journal in the folder (a system path) and flushes its header.
-    // False (nothing left) when it cannot be made.
+    // Makes a new, empty journal in the folder (a system path) and queues its
+    // header. False (nothing left) when it cannot be made.
     bool Begin(const std::string& folder);
     bool IsOpen() const { return !path_.empty(); }
     const std::string& Folder() const { return folder_; }
     const std::string& Token() const { return token_; }
 
-    // Each appends one line and flushes it; false when that failed.
-    bool AddFile(const std::string& name, const void* data, size_t size);
-    bool AddOldFile(const std::string& name, bool kept);
-    bool MarkReplacing();
+    // Each queues one line.
+    void AddFile(const std::string& name, const void* data, size_t size);
+    void AddOldFile(const std::string& name, bool kept);
+    void MarkReplacing();
+    // Writes the lines queued and flushes them to the disk; the first Flush also
+    // flushes the folder, so the journal's name lasts before any file it names is
+    // made. False when that failed.
+    bool Flush();
 
     // The save ended, whole or put back: the journal goes.
     void Finish();
@@ -51,14 +62,20 @@ public:
     static std::string Fingerprint(const void* data, size_t size);
     // What mkstemp puts in place of six X.
     static bool IsToken(const std::string& text);
+    // A NAME a journal may give: names of at most kMaxNameLength bytes joined by
+    // "/", none empty, "." or "..", so that it never leads out of the journal's
+    // folder.
+    static bool IsSavedName(const std::string& name);
 
 private:
-    bool Append(const std::string& line);
+    void Queue(const std::string& line) { queued_ += line + "\n"; }
 
     std::string folder_;
     std::string path_;
     std::string token_;
+    std::string queued_;
     int descriptor_ = -1;
+    bool folderFlushed_ = false;
 };
 
 }  // namespace vrk

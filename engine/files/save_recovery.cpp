@@ -24,7 +24,6 @@ const char* const kError = "^4";
 // A journal names a few dozen files in a few dozen bytes each; anything much
 // larger was not written by a save.
 constexpr size_t kMaxJournalBytes = 64 * 1024;
-constexpr size_t kMaxNameLength = 255;
 constexpr size_t kMaxSizeDigits = 12;
 constexpr size_t kMaxDigestDigits = 20;
 constexpr size_t kReadChunkBytes = 64 * 1024;
@@ -79,13 +78,6 @@ bool IsDigits(const std::string& text, size_t maxDigits)
     return true;
 }
 
-// A name the journal may give: a file of the journal's own folder, nothing else.
-bool IsPlainName(const std::string& name)
-{
-    return !name.empty() && name.size() <= kMaxNameLength && name != "." && name != ".." &&
-           name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
-}
-
 std::vector<std::string> SplitWords(const std::string& line)
 {
     std::vector<std::string> words;
@@ -133,8 +125,9 @@ bool ParseJournal(const std::string& text, Journal& journal)
     if (lines.front() != cSaveJournal::kHeader) return false;
     for (size_t i = 1; i < lines.size(); ++i) {
         const std::vector<std::string> words = SplitWords(lines[i]);
-        if (words.size() == 4 && words[0] == "file" && IsPlainName(words[1]) && IsDigits(words[2], kMaxSizeDigits) &&
-            IsDigits(words[3], kMaxDigestDigits) && FindFile(journal, words[1]) == nullptr && !journal.replacing) {
+        if (words.size() == 4 && words[0] == "file" && cSaveJournal::IsSavedName(words[1]) &&
+            IsDigits(words[2], kMaxSizeDigits) && IsDigits(words[3], kMaxDigestDigits) &&
+            FindFile(journal, words[1]) == nullptr && !journal.replacing) {
             journal.files.push_back(SavedFile{words[1], words[2] + " " + words[3], std::stoull(words[2])});
         } else if (words.size() == 2 && (words[0] == "old" || words[0] == "none") && !journal.replacing) {
             SavedFile* file = FindFile(journal, words[1]);
@@ -210,13 +203,34 @@ public:
         return Unmended();
     }
 
-    // The save's own files, "NAME.tmp.TOKEN" and "NAME.old.TOKEN", then the journal.
-    void RemoveOwnFiles()
+    // The save's own files, "NAME.tmp.TOKEN" and "NAME.old.TOKEN", in the journal's
+    // folder and in each folder below it that holds a file it names; then the
+    // journal.
+    void RemoveOwnFiles(const Journal& journal)
+    {
+        std::vector<std::string> folders = {folder_};
+        for (const SavedFile& file : journal.files) {
+            const size_t slash = file.name.rfind(kPathSeparator);
+            if (slash == std::string::npos) continue;
+            const std::string folder = folder_ + "/" + file.name.substr(0, slash);
+            if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+        }
+        for (const std::string& folder : folders) RemoveOwnFilesIn(folder);
+        if (::unlink(ToSystemPath(JournalGamePath()).c_str()) == 0)
+            LogWrite(kSender, kWarning, "Journal %s of the unfinished save removed",
+                     FormatArg::FromString(JournalGamePath()));
+        else
+            LogWrite(kSender, kWarning, "Journal %s of the unfinished save could not be removed",
+                     FormatArg::FromString(JournalGamePath()));
+    }
+
+private:
+    void RemoveOwnFilesIn(const std::string& folder) const
     {
         const std::string endings[] = {std::string(cSaveJournal::kTemporaryMark) + token_,
                                        std::string(cSaveJournal::kBackupMark) + token_};
         cFolderIterator listing;
-        for (PathRecord entry = listing.First(PathRecord(folder_)); !entry.IsEmpty(); entry = listing.Next()) {
+        for (PathRecord entry = listing.First(PathRecord(folder)); !entry.IsEmpty(); entry = listing.Next()) {
             const std::string name = entry.path.substr(entry.path.rfind(kPathSeparator) + 1);
             bool own = false;
             for (const std::string& ending : endings)
@@ -231,15 +245,8 @@ public:
             LogWrite(kSender, kWarning, "File %s left by an unfinished save removed",
                      FormatArg::FromString(entry.path));
         }
-        if (::unlink(ToSystemPath(JournalGamePath()).c_str()) == 0)
-            LogWrite(kSender, kWarning, "Journal %s of the unfinished save removed",
-                     FormatArg::FromString(JournalGamePath()));
-        else
-            LogWrite(kSender, kWarning, "Journal %s of the unfinished save could not be removed",
-                     FormatArg::FromString(JournalGamePath()));
     }
 
-private:
     std::string JournalGamePath() const { return folder_ + "/" + journalName_; }
     std::string Target(const SavedFile& file) const { return systemFolder_ + "/" + file.name; }
     std::string Backup(const SavedFile& file) const { return Target(file) + cSaveJournal::kBackupMark + token_; }
@@ -335,7 +342,7 @@ int RecoverUnfinishedSaves(const std::string& folder)
         }
         cFolderMender mender(folderPath, name, name.substr(prefix.size()));
         if (!mender.Mend(journal)) continue;
-        mender.RemoveOwnFiles();
+        mender.RemoveOwnFiles(journal);
         ++done;
     }
     return done;

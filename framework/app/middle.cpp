@@ -108,7 +108,9 @@ int32_t cMiddle::Init()
     ReportUnwritableDataFolder();
     // Only one copy of the game runs, so no save is under way: what a crash left of
     // a settings or profile write goes before the player list is read (the level
-    // folder is mended as its files are loaded).
+    // folder is mended as its files are loaded). The data folder keeps the journal
+    // of the save at a level's end and at exit, which spans conf/ and profile/.
+    vrk::RecoverUnfinishedSaves(kDataFolder);
     vrk::RecoverUnfinishedSaves(kConfFolder);
     RecoverUnfinishedProfileSaves();
 

@@ -65,6 +65,9 @@ class cMiddle : public vrk::cApplicationBase, public cAppServices {
 public:
     // Start-up and settings files.
     static constexpr const char* kSettingsPath = "{AppPath}/conf/settings.lua";
+    // The data folder: it keeps the journal of the settings save, whose files lie
+    // in the folders below it.
+    static constexpr const char* kDataFolder = "{AppPath}/";
     static constexpr const char* kConfFolder = "{AppPath}/conf/";
     static constexpr const char* kProfileFolder = "{AppPath}/profile/";
     static constexpr const char* kGuiSystemTexture = "{StaticPath}/texture/system/gui_system";
@@ -84,9 +87,11 @@ public:
     // "{AppPath}/profile/" (a data folder that cannot be written is reported once
     // on stderr and in the console; the game goes on), and the empty level streams.
     int32_t Init() override;
-    // Saves the active player and the list (when one is logged on), then writes the
-    // settings file.
+    // Saves the active player and the list (when one is logged on) and the
+    // settings file, as one save: a crash leaves them all old or all new.
     void SaveSettings() override;
+    // Called after each step of that save; a test stops the save there.
+    void SetSettingsSaveStepHook(vrk::SaveStepHook hook) { settingsSaveStepHook_ = hook; }
 
     // Profiles (forwarded to the player list).
     virtual int32_t SavePlayerList();
@@ -187,6 +192,7 @@ private:
     std::vector<std::string> names_;
     std::unique_ptr<ParticleStore> weather_;
     LevelFileCache levelFiles_;
+    vrk::SaveStepHook settingsSaveStepHook_ = nullptr;
 };
 
 // The application pointer: the one application object, null before it exists and

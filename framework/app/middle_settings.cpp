@@ -1,7 +1,7 @@
 // cMiddle::SaveSettings and the text of the settings file.
 #include "framework/app/middle_settings.h"
 
-#include "engine/files/text_file.h"
+#include "engine/files/replacing_group.h"
 #include "engine/platform/change_locale.h"
 #include "engine/platform/game_core.h"
 #include "engine/platform/shell_state.h"
@@ -29,9 +29,14 @@ std::string FormatSettingsText(bool windowed, float soundVolume, float musicVolu
 
 void cMiddle::SaveSettings()
 {
+    // One save for the three files, with its journal in the data folder above
+    // them: each flush to the disk costs a frame at a level's end, and a save of
+    // one journal flushes far fewer times than three saves.
+    vrk::cReplacingGroup save(&vrk::RenameFile, settingsSaveStepHook_);
+    save.SetJournalFolder(kDataFolder);
     if (cPlayerBase* player = players_->GetActivePlayer()) {
-        player->Save();
-        SavePlayerList();
+        player->AddToSave(save);
+        players_->AddListToSave(save);
     }
     // The sound manager reads volumes past full as silence, as the file wants them.
     const float soundVolume = vrk::GetSoundVolume();
@@ -39,6 +44,9 @@ void cMiddle::SaveSettings()
     const bool windowed = vrk::Shell().fullScreen != kFullScreenMode;
     const vrk::cGame* game = vrk::GetGame();
     const std::string locale = game ? game->localeName : std::string();
-    // A failed write is not reported: the next start simply uses the defaults.
-    vrk::WriteTextFile(FormatSettingsText(windowed, soundVolume, musicVolume, locale), kSettingsPath);
+    const std::string text = FormatSettingsText(windowed, soundVolume, musicVolume, locale);
+    // A failed write is logged by the file system only: the next start simply
+    // uses the files as they were.
+    save.Add(kSettingsPath, text.data(), text.size());
+    save.Commit();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/files/byte_stream.h"
 #include "engine/files/file_system.h"
+#include "engine/files/replacing_group.h"
 #include "engine/log/log.h"
 #include "framework/app/player_list.h"
 #include "framework/app/profile_id.h"
@@ -85,9 +86,15 @@ bool cPlayerBase::Load()
 
 void cPlayerBase::Save()
 {
+    vrk::cReplacingGroup save;
+    if (AddToSave(save)) save.Commit();
+}
+
+bool cPlayerBase::AddToSave(vrk::cReplacingGroup& save) const
+{
     const std::string path = GetFilePath();
-    if (path.empty()) return;
+    if (path.empty()) return false;
     vrk::cByteStream stream;
     WritePlayerFile(stream, name_, *this);
-    stream.SaveToFile(path);
+    return save.Add(path, stream.Bytes().data(), stream.Bytes().size()) == 0;
 }

@@ -8,6 +8,9 @@
 #include "framework/app/player_progress.h"
 
 class PlayerList;
+namespace vrk {
+class cReplacingGroup;
+}
 
 class cPlayerBase : public PlayerProgress {
 public:
@@ -30,6 +33,9 @@ public:
     // Writes "middle.dat" whole, replacing the old file only once the new one is
     // complete. A failure is logged by the file system only.
     virtual void Save();
+    // Adds "middle.dat" to a save of several files; false when the id is not a
+    // profile id or the save refused the file (logged).
+    bool AddToSave(vrk::cReplacingGroup& save) const;
 
     const std::string& GetId() const { return id_; }
     const std::string& GetName() const { return name_; }

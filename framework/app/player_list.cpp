@@ -6,6 +6,7 @@
 
 #include "engine/files/byte_stream.h"
 #include "engine/files/file_system.h"
+#include "engine/files/replacing_group.h"
 #include "engine/log/log.h"
 #include "framework/app/player_base.h"
 #include "framework/app/profile_id.h"
@@ -116,6 +117,13 @@ void PlayerList::RecoverPlayerList(std::string& activeId)
 
 int32_t PlayerList::SavePlayerList()
 {
+    vrk::cReplacingGroup save;
+    if (AddListToSave(save)) save.Commit();
+    return 0;
+}
+
+bool PlayerList::AddListToSave(vrk::cReplacingGroup& save) const
+{
     vrk::cByteStream stream;
     stream.WriteInt32(nextProfileNumber_);
     stream.WriteInt32(static_cast<uint32_t>(players_.size()));
@@ -124,8 +132,7 @@ int32_t PlayerList::SavePlayerList()
         stream.WriteString(name);
     }
     stream.WriteString(activePlayer_ ? activePlayer_->GetId() : std::string());
-    stream.SaveToFile(kProfileListFile);
-    return 0;
+    return save.Add(kProfileListFile, stream.Bytes().data(), stream.Bytes().size()) == 0;
 }
 
 std::string PlayerList::AddPlayer(const std::string& name)

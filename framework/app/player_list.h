@@ -11,6 +11,9 @@
 #include <string>
 
 class cPlayerBase;
+namespace vrk {
+class cReplacingGroup;
+}
 
 // Results of DeletePlayer.
 enum DeletePlayerResult : int32_t {
@@ -52,6 +55,9 @@ public:
     bool ReadPlayerList(std::string& activeId);
     // Writes "info.dat": the next number, the list and the active id. Returns 0.
     int32_t SavePlayerList();
+    // Adds that "info.dat" to a save of several files; false when the save
+    // refused it (logged).
+    bool AddListToSave(vrk::cReplacingGroup& save) const;
 
     // Makes a profile with a new id and the name, writes its "middle.dat" and the
     // list, and returns the id. The active player stays.

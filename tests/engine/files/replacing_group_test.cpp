@@ -11,12 +11,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/files/save_recovery.h"
 #include "tests/engine/files/files_test_support.h"
+#include "tests/support/flush_counter.h"
 #include "tests/support/stopped_save.h"
 #include "tests/support/temp_folder.h"
 
@@ -124,21 +126,33 @@ TEST_F(ReplacingGroupTest, PutBackFailingToo_IsAnErrorAndKeepsTheOldFileAsBackup
     EXPECT_TRUE(log_.Contains("put back as it was; files restored: 1"));
 }
 
+// The folder a step hook plants a file in, once the save's journal gives its token.
+std::string plantFolder;
+std::string plantedName;
+
+void PlantBackupNameAfterTheJournal(int step)
+{
+    if (step != 1) return;
+    for (const auto& entry : std::filesystem::directory_iterator(plantFolder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("save-journal.", 0) == 0) plantedName = "a.lvl.old." + name.substr(name.size() - 6);
+    }
+    std::ofstream(plantFolder + "/" + plantedName) << "not the save's";
+}
+
 TEST_F(ReplacingGroupTest, BackupNameTakenAlready_StopsTheSaveAndKeepsThatFile)
 {
     folder_.Write("a.lvl", "old a");
-    vrk::cReplacingGroup group;
-    ASSERT_EQ(Add(group, File("a.lvl"), "new a"), 0);
     // A file of someone else's takes the backup name the save's token gives.
-    std::string token;
-    for (const std::string& name : Names())
-        if (name.rfind("save-journal.", 0) == 0) token = name.substr(name.size() - 6);
-    ASSERT_EQ(token.size(), 6u);
-    folder_.Write("a.lvl.old." + token, "not the save's");
+    plantFolder = folder_.Str();
+    plantedName.clear();
+    vrk::cReplacingGroup group(&vrk::RenameFile, &PlantBackupNameAfterTheJournal);
+    ASSERT_EQ(Add(group, File("a.lvl"), "new a"), 0);
     EXPECT_EQ(group.Commit(), 2);
+    ASSERT_EQ(plantedName.size(), std::string("a.lvl.old.").size() + 6);
     EXPECT_EQ(Read("a.lvl"), "old a");
-    EXPECT_EQ(Read("a.lvl.old." + token), "not the save's");
-    EXPECT_EQ(Names(), (std::vector<std::string>{"a.lvl", "a.lvl.old." + token}));
+    EXPECT_EQ(Read(plantedName), "not the save's");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a.lvl", plantedName}));
 }
 
 TEST_F(ReplacingGroupTest, RecoverUnfinishedSaves_WithoutJournalKeepsEveryLookAlike)
@@ -315,6 +329,103 @@ TEST_F(ReplacingGroupTest, WriteFileReplacing_StoppedAfterEachStepLeavesTheFileW
     EXPECT_EQ(vrk::RecoverUnfinishedSaves(folder_.Str()), 1);
     EXPECT_TRUE(Read("middle.dat") == oldBytes);
     EXPECT_EQ(Names(), namesBefore);
+}
+
+}  // namespace
+
+namespace {
+
+// A save of three files in three folders, its journal in the folder above them,
+// as the game saves the settings, the profile list and a profile together.
+const char* const kSpanningFiles[] = {"conf/settings.lua", "profile/info.dat", "profile/plr001/middle.dat"};
+// Journal, three temporaries, three backups, the mark, three renames, three
+// backups dropped, journal removed.
+constexpr int kSpanningSteps = 15;
+constexpr int kFirstStepWithAllRenamed = 11;
+
+class SpanningGroupTest : public ReplacingGroupTest {
+protected:
+    static std::string OldBytes(const std::string& file) { return "old " + file; }
+    static std::string NewBytes(const std::string& file) { return std::string(64 * 1024, 'n') + file; }
+    void PutFiles() const
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
+            std::filesystem::remove_all(entry.path());
+        for (const char* file : kSpanningFiles) folder_.Write(file, OldBytes(file));
+        folder_.Write("conf/settings.lua.tmp.Ab12Cd", "a temporary no journal names");
+        folder_.Write("profile/info.dat.old.zzzzzz", "the user's copy");
+        folder_.Write("save-journal.mynote", "my notes");
+    }
+    std::vector<std::string> AllNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.Path()))
+            names.push_back(std::filesystem::relative(entry.path(), folder_.Path()).string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static bool SaveAll(const std::string& top, vrk::SaveStepHook hook)
+    {
+        vrk::cReplacingGroup group(&vrk::RenameFile, hook);
+        group.SetJournalFolder(top);
+        for (const char* file : kSpanningFiles) {
+            const std::string bytes = NewBytes(file);
+            if (group.Add(top + "/" + file, bytes.data(), bytes.size()) != 0) return false;
+        }
+        return group.Commit() == 0;
+    }
+};
+
+TEST_F(SpanningGroupTest, ThreeFilesInThreeFolders_OneJournalFlushingSixTimes)
+{
+    PutFiles();
+    test::FlushCounter counter;
+    ASSERT_TRUE(SaveAll(folder_.Str(), nullptr));
+    // Three temporaries, the journal twice and its folder once.
+    EXPECT_EQ(counter.Flushes(), 6);
+    for (const char* file : kSpanningFiles) EXPECT_TRUE(Read(file) == NewBytes(file)) << file;
+
+    counter.Reset();
+    const std::string bytes = "one file";
+    ASSERT_EQ(vrk::WriteFileReplacing(File("conf/settings.lua"), bytes.data(), bytes.size()), 0);
+    EXPECT_EQ(counter.Flushes(), 4);
+
+    // A file outside the journal's folder, or whose folder is gone, is refused alone.
+    vrk::cReplacingGroup group;
+    group.SetJournalFolder(File("profile"));
+    EXPECT_EQ(Add(group, File("conf/settings.lua"), "x"), 2);
+    EXPECT_EQ(Add(group, File("profile/plr009/middle.dat"), "x"), 2);
+    EXPECT_EQ(Add(group, File("profile/plr001/middle.dat"), "x"), 0);
+    EXPECT_EQ(group.Count(), 1u);
+    EXPECT_TRUE(log_.Contains("settings.lua not written: not in the folder of the files saved with it"));
+    EXPECT_TRUE(log_.Contains("plr009/middle.dat not written: its folder is missing"));
+}
+
+TEST_F(SpanningGroupTest, StoppedAfterEachStep_EveryFileOldOrNewAndNothingOfTheSaveLeft)
+{
+    PutFiles();
+    const std::vector<std::string> namesBefore = AllNames();
+    for (int step = 1; step <= kSpanningSteps + 1; ++step) {
+        SCOPED_TRACE("save stopped after step " + std::to_string(step));
+        PutFiles();
+        const std::string top = folder_.Str();
+        const int exit = test::RunSaveStoppingAt(step, [&](test::StepHook hook) { return SaveAll(top, hook); });
+        ASSERT_EQ(exit, step <= kSpanningSteps ? test::kCrashExit : test::kSavedExit);
+
+        // The next start mends every folder the save wrote.
+        const size_t logBefore = log_.Lines().size();
+        for (const char* folder : {"", "/conf", "/profile", "/profile/plr001"})
+            vrk::RecoverUnfinishedSaves(top + folder);
+        const bool allNew = step >= kFirstStepWithAllRenamed;
+        for (const char* file : kSpanningFiles)
+            EXPECT_TRUE(Read(file) == (allNew ? NewBytes(file) : OldBytes(file))) << file;
+        EXPECT_EQ(AllNames(), namesBefore);
+        EXPECT_EQ(Read("conf/settings.lua.tmp.Ab12Cd"), "a temporary no journal names");
+        EXPECT_EQ(Read("profile/info.dat.old.zzzzzz"), "the user's copy");
+        EXPECT_EQ(Read("save-journal.mynote"), "my notes");
+        for (size_t i = logBefore; i < log_.Lines().size(); ++i)
+            EXPECT_EQ(log_.Lines()[i].find("^4"), std::string::npos) << log_.Lines()[i];
+    }
 }
 
 }  // namespace

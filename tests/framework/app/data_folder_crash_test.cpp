@@ -1,7 +1,8 @@
 // A settings, profile list or profile write stopped after each of its steps, as a
 // crash would stop it, then the next start-up: each file is old or new and whole,
 // nothing of the write is left in any folder the game writes, and the user's
-// files of look-alike names are kept.
+// files of look-alike names are kept. The same for the save of all three at a
+// level's end and at exit, which leaves them all old or all new.
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/files/replacing_group.h"
+#include "engine/platform/shell_state.h"
 #include "tests/framework/app/middle_test_support.h"
 #include "tests/framework/app/profile_test_support.h"
 #include "tests/support/stopped_save.h"
@@ -26,7 +28,8 @@ const std::pair<const char*, const char*> kUserFiles[] = {
     {"conf/save-journal.mynote", "my notes"},
     {"profile/info.dat.old.zzzzzz", "the user's copy"},
     {"profile/plr001/middle.dat.tmp.2024ab", "the user's profile"},
-    {"profile/plr001/save-journal.backup", "not a journal"}};
+    {"profile/plr001/save-journal.backup", "not a journal"},
+    {"save-journal.notes", "my notes in the data folder"}};
 
 class DataFolderCrashTest : public test::ProfileTest {
 protected:
@@ -77,6 +80,79 @@ TEST_F(DataFolderCrashTest, WriteStoppedAfterEachStep_StartUpLeavesTheFileWholeA
             for (size_t i = logBefore; i < log_.Lines().size(); ++i)
                 EXPECT_EQ(log_.Lines()[i].find("^4"), std::string::npos) << log_.Lines()[i];
         }
+    }
+}
+
+// The save at a level's end and at exit: the profile, the profile list and the
+// settings as one group, its journal in the data folder. Journal, three
+// temporaries, three backups, the mark, three renames, three backups dropped,
+// journal removed.
+constexpr int kGroupSteps = 15;
+constexpr int kFirstStepWithAllRenamed = 11;
+
+class SettingsSaveCrashTest : public DataFolderCrashTest {
+protected:
+    // The data folder as a first save left it, and the user's files beside it.
+    void PutSavedFiles()
+    {
+        std::filesystem::remove_all(AppFolder());
+        for (const auto& [file, bytes] : kUserFiles) WriteFile(AppFolder() / file, bytes);
+        vrk::Shell().fullScreen = 0;
+        test::PlainMiddle app;
+        app.Init();
+        app.LogonPlayer("plr001");
+        app.SaveSettings();
+    }
+    std::vector<std::string> Contents() const
+    {
+        std::vector<std::string> contents;
+        for (const char* file : kWrittenFiles) contents.push_back(ReadFile(AppFolder() / file));
+        return contents;
+    }
+    // The player renamed and the window mode changed: every one of the three
+    // files has new bytes.
+    static int SaveStoppingAt(int step)
+    {
+        return test::RunSaveStoppingAt(step, [](test::StepHook hook) {
+            test::PlainMiddle app;
+            app.Init();
+            app.LogonPlayer("plr001");
+            app.GetPlayerList().GetActivePlayer()->SetName("Renamed");
+            vrk::Shell().fullScreen = 1;
+            app.SetSettingsSaveStepHook(hook);
+            app.SaveSettings();
+            return true;
+        });
+    }
+};
+
+TEST_F(SettingsSaveCrashTest, SaveStoppedAfterEachStep_StartUpLeavesTheThreeFilesAllOldOrAllNew)
+{
+    PutSavedFiles();
+    const std::vector<std::string> namesBefore = Names();
+    const std::vector<std::string> oldContents = Contents();
+    ASSERT_EQ(SaveStoppingAt(kGroupSteps + 1), test::kSavedExit);
+    const std::vector<std::string> newContents = Contents();
+    for (size_t i = 0; i < newContents.size(); ++i) ASSERT_NE(newContents[i], oldContents[i]) << kWrittenFiles[i];
+    EXPECT_EQ(Names(), namesBefore);
+
+    for (int step = 1; step <= kGroupSteps; ++step) {
+        SCOPED_TRACE("save stopped after step " + std::to_string(step));
+        PutSavedFiles();
+        ASSERT_EQ(SaveStoppingAt(step), test::kCrashExit);
+
+        // The next start-up.
+        const size_t logBefore = log_.Lines().size();
+        {
+            test::PlainMiddle app;
+            EXPECT_EQ(app.Init(), 0);
+        }
+        EXPECT_TRUE(Contents() == (step < kFirstStepWithAllRenamed ? oldContents : newContents));
+        EXPECT_EQ(Names(), namesBefore);
+        for (const auto& [userFile, userBytes] : kUserFiles)
+            EXPECT_EQ(ReadFile(AppFolder() / userFile), userBytes) << userFile;
+        for (size_t i = logBefore; i < log_.Lines().size(); ++i)
+            EXPECT_EQ(log_.Lines()[i].find("^4"), std::string::npos) << log_.Lines()[i];
     }
 }
 

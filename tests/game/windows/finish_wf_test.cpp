@@ -1,7 +1,7 @@
 // The finish window over the level "002", opened as the level's end opens it and
 // driven with window events: the counting phases at 33 ms updates, the cup by medal,
 // "close" twice, zero results, the player's score and next level at each opening,
-// and the screen after each chapter's last level.
+// the one save leaving makes, and the screen after each chapter's last level.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "framework/widgets/cup_ctrl.h"
 #include "game/windows/finish_wf.h"
 #include "tests/game/support/level_tour.h"
+#include "tests/support/flush_counter.h"
 
 namespace {
 
@@ -108,6 +109,27 @@ TEST_F(FinishWFTest, Close_FirstCompletesTheCountThenLeavesAndSavesTheProfile)
     Frame();
     EXPECT_EQ(Focused(), "map");
     EXPECT_TRUE(std::filesystem::exists(profile));
+}
+
+TEST_F(FinishWFTest, Leaving_SavesProfileListAndSettingsAsOneSaveAsTheGamesEndDoes)
+{
+    Open(90.0f, 200.0f, 40, 3);
+    EXPECT_EQ(Press("finish", "close"), 1);
+    for (int i = 0; i < 3; ++i) Send("finish", vrk::kWndUpdate, kUpdateMs);
+    test::FlushCounter counter;
+    Send("finish", vrk::kWndKeyDown, ' ');
+    Frame();
+    EXPECT_EQ(Focused(), "map");
+    // The three files, the journal twice and its folder once: each file saved
+    // alone would flush four times.
+    EXPECT_EQ(counter.Flushes(), 6);
+    for (const char* file : {"conf/settings.lua", "profile/info.dat"})
+        EXPECT_TRUE(std::filesystem::exists(vrk::ExpandPathMacros(std::string("{AppPath}/") + file))) << file;
+
+    // The shell's end of the game makes the same save.
+    counter.Reset();
+    app->SaveSettings();
+    EXPECT_EQ(counter.Flushes(), 6);
 }
 
 TEST_F(FinishWFTest, ZeroResults_ShowZerosAndTheFirstCloseLeaves)
