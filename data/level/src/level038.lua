@@ -6,12 +6,16 @@
 -- north from near the southern rim between the home and the sawmill. A bandit walks a loop
 -- round the prison ("prison0") north of the road, through the northern trees, and
 -- locks the workers he catches there; the wife opens it for mana. An enemy tower
--- ("tower_enemy0") stands low on the eastern rim, below the task frames and clear
--- of the top bar, and covers the two eastern house sites; skeletons come from the
--- eastern rim ("skeleton_camp"), by the home's eastern trees, for the hero to meet:
--- up to three at once, a new one every twelve seconds, so that they reach the
--- sites, the sawmill and the lighthouse, and a village nobody defends spends much
--- of its time running from them.
+-- ("tower_enemy0") stands beside the prison's eastern wall, low enough that its
+-- whole picture shows below the top bar. Its fire covers the prison, the eastern
+-- wood beside it, the edge of the middle wood (a worker on the far side of a trunk
+-- there stands just out of reach) and the walks that pass them, so a village that
+-- fells the far trees comes under it again and again; the house doors and the
+-- lighthouse lie out of its reach. Skeletons come from the eastern rim
+-- ("skeleton_camp"), by the home's eastern trees, for the hero to meet: up to three
+-- at once, a new one every twelve seconds, so that they reach the sites, the sawmill
+-- and the lighthouse, and a village nobody defends spends much of its time running
+-- from them.
 -- Map letters: B home, h house sites, t trees, o workers, W wife, E hero,
 -- L lighthouse, S sawmill, J prison, T enemy tower, b bandit, K skeleton camp.
 -- The picture's ':' and '%' are free ground too: the screen's edge and the HUD,
@@ -28,14 +32,14 @@ scene:map({
   "  ::::::::::::.%%%%%%%         ",
   ":::::::::::.t..%%%%%%%         ",
   " :::::::.tt.JJ.t%%%%%%%        ",
-  "  :::.......JJ...%%%%%%:       ",
-  "  ::.LL.tt.....t.t%%..T::      ",
+  "  :::.......JJT..%%%%%%:       ",
+  "  ::.LL.tt.......t%%...::      ",
   "   :.LL.t...t.b...hhh...:      ",
-  "    .......tt...t.hhh....:     ",
+  "    .......tt.....hhh....:     ",
   "     :....t...t.......hhh.:    ",
-  "     :.t.t..t..hhh.hhhhhh.:    ",
+  "     :.t.t..tt.hhh.hhhhhh.:    ",
   "      :...tt...hhh.hhh....t:   ",
-  "       :t.SS.t.......W..K%%%%  ",
+  "       :ttSS.t.......W..K%%%%  ",
   "        :.SS.tE.o..tt.hhh%%%%% ",
   "        ::......tBBB..hhh%%%%% ",
   "         .....t..BBBot..::%%   ",

@@ -84,12 +84,14 @@ protected:
         return false;
     }
 
-    // One frame, counted.
+    // One frame, counted; a run's watcher samples the scene after it.
     void Tick()
     {
         Frame();
         ++ticks_;
+        AfterTick();
     }
+    virtual void AfterTick() {}
     int Ticks() const { return ticks_; }
 
     // A click at a window pixel: move, one tick, press, release. False when a window
