@@ -17,8 +17,11 @@ namespace vrk {
 // reaches it fails like any script error, with a warning naming its script.
 constexpr int32_t kScriptInstructionBudget = 10000000;
 // Lua instructions between two looks at the budget and at a quit request: a quit
-// stops a running script after at most this many more.
-constexpr int kScriptHookInterval = 1000;
+// stops a running script after at most this many more. Some instructions copy or
+// compare a whole string (a concatenation, a `<` between strings), some 25 ms for the
+// longest the memory limit allows, so the looks come often enough that a quit is
+// answered well within the quit watchdog's period even then.
+constexpr int kScriptHookInterval = 100;
 
 // Why the script run in progress was stopped.
 enum class RunStop { kNone, kBudget, kQuit };
