@@ -522,6 +522,8 @@ int Gsub(lua_State* state)
     }
     luaL_addlstring(&buffer, source, static_cast<size_t>(ms.sourceEnd - source));
     luaL_pushresult(&buffer);
+    // The replacements may make far more bytes than the matching took steps.
+    ChargeScriptRun(state, static_cast<int64_t>(lua_objlen(state, -1)));
     lua_pushinteger(state, count);
     return 2;
 }
@@ -530,6 +532,8 @@ constexpr luaL_Reg kBoundedFunctions[] = {
     {"find", Find},
     {"match", MatchFunction},
     {"gmatch", Gmatch},
+    // Lua 5.1's old name of gmatch, still in its string library.
+    {"gfind", Gmatch},
     {"gsub", Gsub},
 };
 

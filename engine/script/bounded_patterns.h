@@ -19,7 +19,7 @@ inline constexpr int64_t kPatternStepLimit = 1000000;
 // being tried), so that a long pattern cannot run the C stack out.
 inline constexpr int kPatternDepthLimit = 200;
 
-// Replaces find, match, gmatch and gsub in the string table on top of the stack with
+// Replaces find, match, gmatch (and its old name gfind) and gsub in the string table on top of the stack with
 // the bounded ones. A call past a bound fails with a Lua error ("pattern too
 // complex"); every other call gives what Lua 5.1's own functions give. Inside a
 // script run (cScript::Call) every step also counts against the run's budget.

@@ -4,7 +4,9 @@
 
 #include <lua.hpp>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -12,6 +14,7 @@
 #include "engine/files/text_file.h"
 #include "engine/log/log.h"
 #include "engine/script/bounded_patterns.h"
+#include "engine/script/charged_library.h"
 #include "engine/script/script_memory.h"
 #include "engine/script/script_run.h"
 #include "port/window/quit_signal.h"
@@ -67,6 +70,12 @@ int PrintThroughHook(lua_State* state)
     }
     vrk_print(state, "\n");
     return 0;
+}
+
+// The text on top, which a native function writes out, charged to the run by its bytes.
+void ChargeTextWritten(lua_State* state)
+{
+    if (lua_gettop(state) > 0 && lua_isstring(state, -1)) ChargeScriptRun(state, static_cast<int64_t>(lua_objlen(state, -1)));
 }
 
 void SetGlobalFunction(lua_State* state, const char* name, lua_CFunction function)
@@ -139,6 +148,7 @@ void OpenScriptLibraries(lua_State* state)
     PushGlobalRaw(state, LUA_STRLIBNAME);
     ReplacePatternFunctions(state);
     lua_pop(state, 1);
+    ChargeCostlyLibraryFunctions(state);
 }
 
 void PushGlobalRaw(lua_State* state, const char* name)
@@ -233,6 +243,7 @@ std::string GetCurrentLocale(const std::string& fallback)
 
 int ScriptAlert(lua_State* state)
 {
+    ChargeTextWritten(state);
     LogWrite(kSender, "^5", "%s", FormatArg::FromText(TextAt(state, -1)));
     return 0;
 }
@@ -241,6 +252,7 @@ int ScriptPrint(lua_State* state)
 {
     // The text is the format itself: the engine's formatter treats a stray "%" as a
     // placeholder without argument, never as a C library conversion.
+    ChargeTextWritten(state);
     LogPlain(TextAt(state, -1));
     return 0;
 }
@@ -256,6 +268,7 @@ int vrk_print(lua_State* state, const char* text)
         lua_call(state, 1, 0);
     } else {
         lua_pop(state, 1);
+        ChargeScriptRun(state, static_cast<int64_t>(std::strlen(text)));
         std::fputs(text, stdout);
     }
     return 0;
@@ -286,7 +299,8 @@ int cScript::Call(lua_State* state, int argumentCount, const std::string& source
     if (status != 0 && stop == RunStop::kBudget) {
         const std::string budget = std::to_string(run.budget);
         LogWrite(kSender, kWarning,
-                 "%s: stopped after %s Lua instructions and matching steps, the most one script may run",
+                 "%s: stopped after %s units of work (Lua instructions, matching steps, library calls' bytes and "
+                 "elements), the most one script may run",
                  FormatArg::FromString(source), FormatArg::FromString(budget));
     } else if (status != 0 && stop == RunStop::kQuit) {
         LogWrite(kSender, kWarning, "%s: stopped, the game is quitting", FormatArg::FromString(source));

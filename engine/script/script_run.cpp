@@ -1,5 +1,5 @@
 // The run budget: the count hook and the charge of work that comes from elsewhere
-// (the pattern matcher's steps).
+// (the pattern matcher's steps, the work of costly library calls).
 #include "engine/script/script_run.h"
 
 #include <lua.hpp>
@@ -19,7 +19,6 @@ void CountInstructions(lua_State* state, lua_Debug* /*record*/)
     // Outside every run (the game has no such Lua code) an error would have no
     // protected call to end in.
     if (run.depth == 0) return;
-    if (run.stop == RunStop::kNone && port::QuitRequested()) run.stop = RunStop::kQuit;
     ChargeScriptRun(state, lua_gethookcount(state));
 }
 
@@ -45,6 +44,9 @@ void ChargeScriptRun(lua_State* state, int64_t work)
 {
     ScriptRun& run = CurrentRun();
     if (run.depth == 0) return;
+    // Costly calls look too, so that a loop of them ends at the next call once the
+    // game is asked to quit.
+    if (run.stop == RunStop::kNone && port::QuitRequested()) run.stop = RunStop::kQuit;
     if (run.stop == RunStop::kNone) {
         run.used += work;
         if (run.used < run.budget) return;
@@ -57,7 +59,17 @@ void ChargeScriptRun(lua_State* state, int64_t work)
         lua_sethook(main, CountInstructions, LUA_MASKCOUNT, 1);
     }
     luaL_error(state, run.stop == RunStop::kQuit ? "script stopped: the game is quitting"
-                                                 : "script stopped: instruction limit reached");
+                                                 : "script stopped: work limit reached");
+}
+
+void ChargeLibraryCall(lua_State* state, const char* call, int64_t work)
+{
+    const ScriptRun& run = CurrentRun();
+    if (run.depth > 0 && run.stop == RunStop::kNone && work > run.budget && !port::QuitRequested()) {
+        luaL_error(state, "%s: too much work for one call (%f bytes or elements, more than the %f a script may do in all)",
+                   call, static_cast<lua_Number>(work), static_cast<lua_Number>(run.budget));
+    }
+    ChargeScriptRun(state, work);
 }
 
 }  // namespace vrk

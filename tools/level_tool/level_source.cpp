@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "engine/script/script.h"
+#include "engine/script/script_run.h"
 #include "framework/objects/fly_decor.h"
 #include "framework/objects/grid_geometry.h"
 #include "framework/objects/object.h"
@@ -256,9 +257,10 @@ bool IsModuleName(const char* name, size_t length)
 // file of gigabytes is refused before it is read.
 constexpr size_t kLargestSourceFile = 1024 * 1024;
 // The work a source may take: ten times the game's budget for one script. A source
-// lays a whole ground and its paths (level 036, the costliest, takes some 4.9 million
-// instructions), so it stays far inside, and a source that loops for ever, or loops
-// over costly searches, still ends within seconds.
+// lays a whole ground and its paths (level 036, the costliest, takes some 5.2 million
+// units: 4.9 million instructions and matching steps, the rest its library calls'
+// work), so it stays far inside, and a source that loops for ever, or loops over
+// costly searches or library calls, still ends within seconds.
 constexpr int64_t kLevelSourceRunBudget = 10LL * vrk::kScriptInstructionBudget;
 
 // What LoadPresentLuaFile answers, with nothing pushed, when there is no file.
@@ -379,6 +381,7 @@ int StderrWriteCall(lua_State* state)
     for (int i = 2; i <= count; ++i) {
         size_t length = 0;
         const char* text = luaL_checklstring(state, i, &length);
+        vrk::ChargeScriptRun(state, static_cast<int64_t>(length));
         std::fwrite(text, 1, length, stderr);
     }
     lua_settop(state, 1);

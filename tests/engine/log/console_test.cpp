@@ -19,6 +19,7 @@
 #include "port/window/virtual_keys.h"
 #include "tests/engine/log/log_test_support.h"
 #include "tests/engine/render/render_test_support.h"
+#include "tests/engine/script/script_host_fixture.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -371,14 +372,6 @@ protected:
         vrk::DestroyScript();
         ConsoleTest::TearDown();
     }
-    static double Global(const char* name)
-    {
-        lua_State* state = vrk::GetLuaState();
-        lua_getglobal(state, name);
-        const double value = lua_tonumber(state, -1);
-        lua_pop(state, 1);
-        return value;
-    }
     bool Logged(const std::string& piece) const
     {
         for (const std::string& line : console_->Lines()) {
@@ -400,11 +393,11 @@ protected:
 TEST_F(ConsoleScriptTest, Execute_ReportsWhetherTheLuaRan)
 {
     EXPECT_TRUE(console_->Execute("answer = 42"));
-    EXPECT_EQ(Global("answer"), 42.0);
+    EXPECT_EQ(test::LuaGlobalNumber("answer"), 42.0);
     EXPECT_FALSE(console_->Execute("answer = = 1"));
     EXPECT_FALSE(console_->Execute("error('boom')"));
     EXPECT_TRUE(Logged("boom"));
-    EXPECT_EQ(Global("answer"), 42.0);
+    EXPECT_EQ(test::LuaGlobalNumber("answer"), 42.0);
 }
 
 TEST_F(ConsoleScriptTest, Return_RunsTheInputAndPrintReachesTheConsole)

@@ -57,9 +57,29 @@ INSTANTIATE_TEST_SUITE_P(
         StartupScript{"pattern_loop",
                       "local s, costly = string.rep('a', 30), string.rep('a*', 30) .. 'b'\n"
                       "while true do pcall(string.find, s, costly) end\n",
-                      "{StaticPath}/conf/cheats.lua: stopped after 10000000 Lua instructions and matching steps"},
-        StartupScript{"two_gigabytes", "local s = string.rep('xx', 2 ^ 30)\n",
+                      "{StaticPath}/conf/cheats.lua: stopped after 10000000 units of work"},
+        StartupScript{"two_gigabytes", "local s = ('x'):rep(2 ^ 20) while true do s = s .. s end\n",
                       "{StaticPath}/conf/cheats.lua: stopped at the memory limit of 256 MB a script may hold"},
+        // One call asking for more work than a whole run may do fails before it
+        // begins, an error the script may catch.
+        StartupScript{"rep_too_large", "print(select(2, pcall(string.rep, 'xx', 2 ^ 30)))\n",
+                      "string.rep: too much work for one call (2147483648 bytes or elements"},
+        // Loops whose every round is one costly library call, caught by the script's
+        // own pcall: each call is charged by its work, so the budget ends the loop.
+        StartupScript{"rep_loop", "while true do local s = string.rep('', 2147483647) end\n",
+                      "{StaticPath}/conf/cheats.lua: stopped after 10000000 units of work"},
+        StartupScript{"concat_loop",
+                      "local t = {} for i = 1, 1000 do t[i] = ('x'):rep(1000) end\n"
+                      "while true do pcall(table.concat, t) end\n",
+                      "{StaticPath}/conf/cheats.lua: stopped after 10000000 units of work"},
+        StartupScript{"sort_loop",
+                      "local t = {} for i = 1, 100000 do t[i] = 100000 - i end\n"
+                      "while true do pcall(table.sort, t) end\n",
+                      "{StaticPath}/conf/cheats.lua: stopped after 10000000 units of work"},
+        StartupScript{"insert_loop",
+                      "local t = {} for i = 1, 100000 do t[i] = i end\n"
+                      "while true do table.insert(t, 1, 0) table.remove(t, 1) end\n",
+                      "{StaticPath}/conf/cheats.lua: stopped after 10000000 units of work"},
         StartupScript{"index_error", "setmetatable(_G, {__index = function(_, name) error('no global ' .. tostring(name)) end})\n",
                       "{StaticPath}/conf/cheats.lua: set a metatable on the globals"},
         StartupScript{"index_loop", "setmetatable(_G, {__index = function() while true do end end})\n",

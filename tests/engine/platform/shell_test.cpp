@@ -138,9 +138,10 @@ TEST_F(ShellProgramTest, SecondInstanceExitsZeroAtOnceShowingNothing)
     EXPECT_EQ(first.WaitExit(), std::optional<int>(0));
 }
 
-// SIGTERM while a start-up script runs for ever (each round busy in the string
-// library, so that on its own it would outlast every wait here by far) stops the
-// script, and the game ends the normal way with its settings written.
+// SIGTERM as soon as a start-up script that never ends has begun (each round busy in
+// the string library) ends the game the normal way with its settings written: the
+// script stops at the signal or, when its budget of work runs out first, at the
+// budget, and either way the one signal is answered.
 TEST_F(ShellProgramTest, SigtermStopsAScriptThatNeverEndsAndTheGameEndsNormally)
 {
     Program program(folder.Str(), Runtime());
@@ -152,8 +153,8 @@ TEST_F(ShellProgramTest, SigtermStopsAScriptThatNeverEndsAndTheGameEndsNormally)
     program.Signal(SIGTERM);
     EXPECT_EQ(program.WaitExit(), std::optional<int>(0));
 
-    EXPECT_TRUE(InOrder(program.Log(), {"cheats: looping", "{StaticPath}/conf/cheats.lua: stopped, the game is quitting",
-                                        "Render is Free", "DestroyScript"}));
+    EXPECT_TRUE(InOrder(program.Log(), {"cheats: looping", "{StaticPath}/conf/cheats.lua: stopped", "Render is Free",
+                                        "DestroyScript"}));
     EXPECT_EQ(test::TempFolder::Read(program.AppFolder() + "/conf/settings.lua"),
               "runWindowed=true\nsoundVolume=1.000000\nmusicVolume=1.000000\ncurrentLocale='en'\n");
 }

@@ -107,7 +107,7 @@ TEST_P(HostileDataFile, RunDataFile_RefusesKeepsAsideAndLeavesStateIntact)
     EXPECT_TRUE(Logged("Kept as " + path_ + ".bad"));
     // The game's own scripts still have their libraries and no limits: string
     // methods, a loop and an allocation past the budgets, and _G without a metatable.
-    EXPECT_EQ(vrk::cScript::RunBuffer("local s = ('x'):rep(9 * 1024 * 1024)\n"
+    EXPECT_EQ(vrk::cScript::RunBuffer("local m = ('x'):rep(1024 * 1024) local s = m .. m .. m .. m .. m .. m .. m .. m .. m\n"
                                       "for i = 1, 1100000 do end\n"
                                       "assert(getmetatable(_G) == nil and noSuchGlobal == nil)\n"
                                       "assert(table.concat and math.floor and string.format)"),

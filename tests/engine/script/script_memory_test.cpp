@@ -4,13 +4,10 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/log/logger.h"
 #include "engine/script/script.h"
-#include "tests/engine/log/log_test_support.h"
+#include "tests/engine/script/script_host_fixture.h"
 #include "tests/support/scenario_time_limit.h"
 #include "tests/support/temp_folder.h"
 
@@ -20,28 +17,7 @@ using vrk::cScript;
 
 constexpr size_t kMegabyte = 1024 * 1024;
 
-class ScriptMemoryTest : public testing::Test {
-protected:
-    ScriptMemoryTest() { logger_->SetConsole(std::make_unique<test::RecordingConsole>(&lines_)); }
-    void SetUp() override
-    {
-        ASSERT_EQ(vrk::CreateScript(), 1);
-        lines_.clear();
-    }
-    void TearDown() override { vrk::DestroyScript(); }
-
-    bool LoggedContaining(const std::string& piece) const
-    {
-        for (const std::string& logged : lines_) {
-            if (logged.find(piece) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-    test::TempAppPath app_;
-    std::vector<std::string> lines_;
-    std::unique_ptr<vrk::Logger> logger_ = std::make_unique<vrk::Logger>();
-};
+using ScriptMemoryTest = test::ScriptHostTest;
 
 const std::string kAtTheLimit = "stopped at the memory limit of 256 MB a script may hold";
 
@@ -53,7 +29,9 @@ TEST_F(ScriptMemoryTest, RunawayScriptsStopAtTheCapWithAWarningNamingThem)
     const test::ScenarioTimeLimit limit("scripts asking for gigabytes", test::kHangLimit);
     test::TempFolder folder;
     const std::string runaways[] = {
-        "local s = string.rep('xx', 2 ^ 30)",
+        // One concatenation of 32 strings of 8 MB (a string.rep of gigabytes is
+        // refused as more work than a run may do before it asks for memory).
+        "local s = ('x'):rep(2 ^ 23) s = s .. s .. s .. s s = s .. s .. s .. s .. s .. s .. s .. s",
         "local s = ('x'):rep(2 ^ 20) local t = {} for i = 1, 2048 do t[i] = s .. i end",
         "local s = 'xx' while true do s = s .. s end",
     };

@@ -352,7 +352,8 @@ std::string StopWarning(const std::string& source, const std::string& why)
 }
 
 const std::string kOverBudget = "stopped after " + std::to_string(vrk::kScriptInstructionBudget) +
-                                " Lua instructions and matching steps, the most one script may run";
+                                " units of work (Lua instructions, matching steps, library calls' bytes and "
+                                "elements), the most one script may run";
 constexpr const char* kQuitting = "stopped, the game is quitting";
 
 // Runs the text given to it as a nested script, as a native function that loads
@@ -392,7 +393,7 @@ TEST_F(ScriptTest, Budget_ScriptsThatNeverEndAreStoppedWithAWarningNamingThem)
         const std::string script = folder.Write("conf/cheats.lua", "before = 'set'\n" + loop + "\n");
         EXPECT_EQ(cScript::RunFile(script), LUA_ERRRUN);
         EXPECT_TRUE(Logged(StopWarning(script, kOverBudget))) << testing::PrintToString(lines_);
-        EXPECT_TRUE(LoggedContaining("script stopped: instruction limit reached"));
+        EXPECT_TRUE(LoggedContaining("script stopped: work limit reached"));
         EXPECT_EQ(Global("before"), "set");
         lines_.clear();
         EXPECT_EQ(cScript::RunBuffer("after = 'ran'"), 0);
@@ -456,7 +457,7 @@ TEST_F(ScriptTest, Budget_CountsTheStepsOfPatternSearchesAScriptCatches)
         const std::string script = folder.Write("conf/cheats.lua", costly + loop + "\n");
         EXPECT_EQ(cScript::RunFile(script), LUA_ERRRUN);
         EXPECT_TRUE(Logged(StopWarning(script, kOverBudget))) << testing::PrintToString(lines_);
-        EXPECT_TRUE(LoggedContaining("script stopped: instruction limit reached"));
+        EXPECT_TRUE(LoggedContaining("script stopped: work limit reached"));
         lua_getglobal(vrk::GetLuaState(), "rounds");
         const double rounds = lua_tonumber(vrk::GetLuaState(), -1);
         lua_pop(vrk::GetLuaState(), 1);

@@ -154,7 +154,7 @@ TEST_F(MiddleDialogsTest, FillWindow_AFillThatNeverEndsIsStoppedNamingItsScript)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->GetCtrlCount(), 1);
     EXPECT_EQ(codes.back(), vrk::kWndFilled);
-    EXPECT_TRUE(Logged("{StaticPath}/gui/main.lua: stopped after 10000000 Lua instructions"));
+    EXPECT_TRUE(Logged("{StaticPath}/gui/main.lua: stopped after 10000000 units of work"));
 }
 
 TEST_F(MiddleDialogsTest, ShowWindow_AsksOthersToCloseButKeepsTheAchievementPopup)

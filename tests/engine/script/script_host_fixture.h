@@ -1,0 +1,49 @@
+// A test with the script host and a recording console: the state is created for each
+// test and destroyed after it, and the lines the host logs are kept.
+#pragma once
+#include <gtest/gtest.h>
+#include <lua.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/log/logger.h"
+#include "engine/script/script.h"
+#include "tests/engine/log/log_test_support.h"
+
+namespace test {
+
+// The Lua global `name` of the host's state as a number (0 when it is none).
+inline double LuaGlobalNumber(const char* name)
+{
+    lua_State* state = vrk::GetLuaState();
+    lua_getglobal(state, name);
+    const double value = lua_tonumber(state, -1);
+    lua_pop(state, 1);
+    return value;
+}
+
+class ScriptHostTest : public testing::Test {
+protected:
+    ScriptHostTest() { logger_->SetConsole(std::make_unique<RecordingConsole>(&lines_)); }
+    void SetUp() override
+    {
+        ASSERT_EQ(vrk::CreateScript(), 1);
+        lines_.clear();
+    }
+    void TearDown() override { vrk::DestroyScript(); }
+
+    bool LoggedContaining(const std::string& piece) const
+    {
+        for (const std::string& logged : lines_) {
+            if (logged.find(piece) != std::string::npos) return true;
+        }
+        return false;
+    }
+    TempAppPath app_;
+    std::vector<std::string> lines_;
+    std::unique_ptr<vrk::Logger> logger_ = std::make_unique<vrk::Logger>();
+};
+
+}  // namespace test
