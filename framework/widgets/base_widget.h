@@ -220,6 +220,9 @@ public:
     // Picking skips frozen and hidden layers; a frame rectangle must hold the point
     // strictly.
     virtual uint32_t PickObjects(ObjectList& list, const vec2& point);
+    // The object drawn on top at the point (the last one drawn whose frame holds it),
+    // or null: what the overlay names under the pointer and a press takes.
+    cObject* PickTopObject(const vec2& point) const;
     virtual uint32_t PickObjectsInRect(ObjectList& list, const Rect& rect);
     virtual void TogglePickedObjects(ObjectList& list, const vec2& point);
     virtual bool IsPointOnSelection(const ObjectList& list, const vec2& point);

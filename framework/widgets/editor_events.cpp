@@ -88,19 +88,12 @@ void cBaseWidget::TickEditor()
     if (cursor.y < kEditorEdgeMargin) scrollVelocity_.y = -kEdgeScrollSpeed;
     if (cursor.y > kVirtualHeight - kEditorEdgeMargin) scrollVelocity_.y = kEdgeScrollSpeed;
 
-    const vec2 mouse = GetMouseWorldPos();
-    hovered_ = nullptr;
-    // Every layer updates and hovers here, frozen and hidden ones too; objects may
-    // add objects while they update, so each list is walked by index.
+    // Every layer updates here, frozen and hidden ones too; objects may add objects
+    // while they update, so each list is walked by index.
     for (ObjectList& list : layers_) {
-        for (size_t i = 0; i < list.size(); ++i) {
-            cObject* object = list[i];
-            object->Update();
-            Rect frame;
-            object->GetFrameRect(frame, -1);
-            if (IsPointInRect(frame, mouse)) hovered_ = object;
-        }
+        for (size_t i = 0; i < list.size(); ++i) list[i]->Update();
     }
+    hovered_ = PickTopObject(GetMouseWorldPos());
 }
 
 // --- Layer flags ---

@@ -50,6 +50,19 @@ uint32_t cBaseWidget::PickObjects(ObjectList& list, const vec2& point)
     return static_cast<uint32_t>(list.size());
 }
 
+cObject* cBaseWidget::PickTopObject(const vec2& point) const
+{
+    for (size_t layer = layers_.size(); layer-- > 0;) {
+        if (!IsLayerPickable(layer)) continue;
+        const ObjectList& list = layers_[layer];
+        const auto top = std::find_if(list.rbegin(), list.rend(), [&point](const cObject* object) {
+            return IsPointInRect(FrameOf(*object), point);
+        });
+        if (top != list.rend()) return *top;
+    }
+    return nullptr;
+}
+
 uint32_t cBaseWidget::PickObjectsInRect(ObjectList& list, const Rect& rect)
 {
     for (size_t layer = 0; layer < layers_.size(); ++layer) {
@@ -99,17 +112,20 @@ uint32_t cBaseWidget::OnMouseDown(uint32_t button)
         dragLength_ = 0.0f;
         return 0;
     }
-    if (pendingType_ == 0) {
-        if (IsLeftControlDown()) {
-            TogglePickedObjects(selection_, point);
-        } else if (IsPointOnSelection(selection_, point)) {
-            editorFlags_ |= kEditorDragging;
-        } else if (PickObjects(selection_, point) == 0) {
+    if (pendingType_ == 0 && IsLeftControlDown()) {
+        TogglePickedObjects(selection_, point);
+    } else if (pendingType_ == 0) {
+        // The press takes the object on top, the one the overlay names. The
+        // background lies under every point and never moves: a press on it alone
+        // frames a selection instead.
+        cObject* top = PickTopObject(point);
+        if (top == nullptr || top->IsKindOf(kTypeBack)) {
+            selection_.clear();
             rubberBand_ = Rect{point.x, point.y, 0.0f, 0.0f};
             editorFlags_ |= kEditorRubberBand;
         } else {
-            // Of the objects under the point only the one drawn first stays.
-            selection_.resize(1);
+            // A selected object drags the whole selection with it.
+            if (!Contains(selection_, top)) selection_.assign(1, top);
             editorFlags_ |= kEditorDragging;
         }
     } else {

@@ -3,6 +3,7 @@
 // key commands and the editor's tick.
 #include <cmath>
 
+#include "framework/objects/back.h"
 #include "framework/objects/node.h"
 #include "framework/widgets/editor_keys.h"
 #include "tests/framework/widgets/editor_fixtures.h"
@@ -70,16 +71,68 @@ TEST_F(EditorTest, CtrlS_SendsTheSaveCommandWhichTheBaseLeavesToTheScreens)
     EXPECT_EQ(widget->GetEditorFlags(), static_cast<uint32_t>(kEditorInfo));
 }
 
-TEST_F(EditorTest, Click_OnOverlappingObjects_SelectsTheOneDrawnFirst)
+TEST_F(EditorTest, Click_OnOverlappingObjects_SelectsTheOneDrawnOnTop)
 {
-    AddBox(6, {100.0f, 100.0f});
-    BoxObject* drawnFirst = AddBox(2, {105.0f, 100.0f});
-    AddBox(2, {95.0f, 100.0f});
+    BoxObject* onTop = AddBox(6, {100.0f, 100.0f});
+    AddBox(2, {105.0f, 100.0f});
+    BoxObject* drawnLastOfItsLayer = AddBox(2, {95.0f, 100.0f});
 
     widget->ClickAt({100.0f, 100.0f});
-
-    EXPECT_EQ(widget->GetSelection(), ObjectList{drawnFirst});
+    EXPECT_EQ(widget->GetSelection(), ObjectList{onTop});
     EXPECT_EQ(widget->GetEditorFlags() & kEditorDragging, 0u);  // cleared by the release
+
+    widget->SetLayerFrozen(6, true);
+    widget->ClickAt({100.0f, 100.0f});
+    EXPECT_EQ(widget->GetSelection(), ObjectList{drawnLastOfItsLayer});
+}
+
+TEST_F(EditorTest, Press_TakesWhatTheOverlayNamesAndOnTheBackgroundAloneStartsARubberBand)
+{
+    auto* back = new cBack(widget.get());
+    back->SetLayerField(0);
+    widget->AddObject(back, 0);
+    BoxObject* a = AddBox(3, {100.0f, 100.0f});
+    BoxObject* b = AddBox(3, {300.0f, 100.0f});
+    BoxObject* over = AddBox(5, {120.0f, 140.0f});
+
+    // The press on a takes what the overlay names there: a, not the background
+    // under it, and a drag moves a alone.
+    widget->mouseWorld = {95.0f, 100.0f};
+    widget->Tick();
+    ASSERT_EQ(widget->GetHovered(), a);
+    widget->Press();
+    EXPECT_EQ(widget->GetSelection(), ObjectList{a});
+    widget->MoveTo({95.0f, 140.0f});
+    widget->Release();
+    EXPECT_EQ(a->GetPosition(), (vec2{100.0f, 140.0f}));
+    EXPECT_EQ(b->GetPosition(), (vec2{300.0f, 100.0f}));
+    EXPECT_EQ(back->GetPosition(), (vec2{0.0f, 0.0f}));
+
+    // On the background alone: a rubber band, which takes the background as well.
+    widget->mouseWorld = {600.0f, 600.0f};
+    widget->Tick();
+    ASSERT_EQ(widget->GetHovered(), back);
+    widget->Press();
+    EXPECT_NE(widget->GetEditorFlags() & kEditorRubberBand, 0u);
+    EXPECT_TRUE(widget->GetSelection().empty());
+    widget->MoveTo({250.0f, 50.0f});
+    widget->Release();
+    EXPECT_EQ(widget->GetSelection(), (ObjectList{back, b}));
+
+    // A selected object drags the whole selection; an object drawn over a selected
+    // one is taken alone.
+    widget->control = true;
+    widget->ClickAt({100.0f, 140.0f});
+    widget->control = false;
+    widget->mouseWorld = {100.0f, 140.0f};
+    widget->Press();
+    widget->MoveTo({110.0f, 140.0f});
+    widget->Release();
+    EXPECT_EQ(a->GetPosition(), (vec2{110.0f, 140.0f}));
+    EXPECT_EQ(b->GetPosition(), (vec2{310.0f, 100.0f}));
+    widget->ClickAt({115.0f, 140.0f});
+    EXPECT_EQ(widget->GetSelection(), ObjectList{over});
+    EXPECT_EQ(a->GetPosition(), (vec2{110.0f, 140.0f}));
 }
 
 TEST_F(EditorTest, CtrlClick_TogglesEveryObjectUnderThePoint)
@@ -342,11 +395,13 @@ TEST_F(LinkEditorTest, N_AttachesTheSelectedNodesToTheFirstOtherObject)
     EXPECT_TRUE(holder->GetAttached().empty());
 }
 
-TEST_F(EditorTest, TickEditor_HoversTheLastObjectUnderTheMouseInEveryLayerAndScrollsAtTheEdges)
+TEST_F(EditorTest, TickEditor_HoversTheTopObjectOfThePickableLayersAndScrollsAtTheEdges)
 {
     AddBox(2, {100.0f, 100.0f});
-    BoxObject* top = AddBox(7, {100.0f, 100.0f});
-    widget->SetLayerFrozen(7, true);
+    BoxObject* top = AddBox(4, {100.0f, 100.0f});
+    AddBox(6, {100.0f, 100.0f});
+    AddBox(7, {100.0f, 100.0f});
+    widget->SetLayerFrozen(6, true);
     widget->SetLayerHidden(7, true);
     widget->mouseWorld = {100.0f, 100.0f};
     widget->cursorScreen = {1.0f, 767.0f};

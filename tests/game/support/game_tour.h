@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/fixed_step.h"
@@ -70,12 +71,18 @@ protected:
         PressMouse(button, x, y);
         ReleaseMouse(button, x, y);
     }
+    // The window pixel (x, y down) showing a world point of the screen.
+    static std::pair<int32_t, int32_t> WindowPixel(cMagicWidget& screen, const vec2& world)
+    {
+        const vec2 onScreen = screen.WorldToScreen(world);
+        return {static_cast<int32_t>(onScreen.x), kWindowHeight - static_cast<int32_t>(onScreen.y)};
+    }
     // The object under the pointer moved to the world point, as the level screen's
     // hover pick (which a click follows) finds it a frame later.
     cObject* PointAt(cMagicWidget& screen, const vec2& world)
     {
-        const vec2 onScreen = screen.WorldToScreen(world);
-        MoveMouse(static_cast<int32_t>(onScreen.x), kWindowHeight - static_cast<int32_t>(onScreen.y));
+        const auto [x, y] = WindowPixel(screen, world);
+        MoveMouse(x, y);
         Frame();
         return screen.GetHoveredObject();
     }
