@@ -544,7 +544,9 @@ protected:
     }
 };
 
-// The share of level 000's first house site that its own scenery hides.
+// The share of level 000's first house site ("house0", by the home) that its own
+// scenery hides.
+constexpr const char* kFirstHouse = "house0";
 constexpr float kSceneryShare = 0.043f;
 
 TEST_F(LevelOverlapTest, MeasureCountsTheUnionOfThePicturesDrawnInFront)
@@ -563,7 +565,7 @@ TEST_F(LevelOverlapTest, MeasureCountsTheUnionOfThePicturesDrawnInFront)
         if (object->GetSprite().rfind("tree", 0) == 0) trees.push_back(object);
     }
     for (cObject* object : builds) {
-        if (house == nullptr && object->GetSprite() == "house00") house = object;
+        if (object->GetName() == kFirstHouse) house = object;
     }
     ASSERT_GE(trees.size(), 2u);
     ASSERT_NE(house, nullptr);
@@ -727,7 +729,7 @@ TEST_F(LevelOverlapTest, NoTreeInFrontHidesMuchOfAPlot_AtTheStartNorOnceEverySit
 // name; a listed one that keeps clear fails too, so the list only shrinks.
 TEST_F(LevelOverlapTest, NoBuildingsPictureReachesPastTheScreenNorUnderTheTopBar_AtTheStartNorOnceEverySiteIsBuilt)
 {
-    const std::set<std::string> pending{"000 house2", "004 house4", "021 house5", "032 house3"};
+    const std::set<std::string> pending;
     ForEveryLevel([&](const std::string& id, cMagicWidget& screen) {
         auto found = PicturesPastTheScreen(screen, "start");
         BuildEverySite(screen);
