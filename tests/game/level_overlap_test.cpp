@@ -472,7 +472,7 @@ const char* PastTheScreen(const vec2& point)
     return nullptr;
 }
 
-// The name and "start: house2 (house00 at 23,14) shows 237 of 1506 points of its
+// The name and "start: house2 (house00 at 23,14) shows 255 of 3071 points of its
 // frame past the right edge" for every building (the home and its flag, an enemy
 // tower, a site with its build icon, the building raised on it) with a picture that
 // shows past one of the screen's edges or under the top bar, by the edge most of
