@@ -12,8 +12,8 @@
 // twice, by its marked plot where it takes a click and by its icon. Walkers are left
 // out, they move on. A tree in a wood counts like any other object: the player
 // clicks that tree. And no tree stands on a house site's plot: round its trunk the
-// tree would take the plot's clicks. No building's picture reaches under the HUD's
-// top bar at the start.
+// tree would take the plot's clicks. No building's picture shows past the screen's
+// edges or under the HUD's top bar, at the start nor once raised.
 //
 // Also the measure itself, on trees placed by hand: the union in front, and a
 // plot's hidden share as the level screen's own pick finds it, with the tree
@@ -460,30 +460,53 @@ void ShowPickUps(cMagicWidget& screen)
     }
 }
 
-// The name and "tower_enemy0 (tower_enemy00 at 8,16) 11 % under the top bar" for
-// every building with a picture whose solid points reach under the HUD's top bar
-// (or above the screen, past it), by the share of the picture's solid points.
-std::vector<std::pair<std::string, std::string>> PicturesUnderTheTopBar(cMagicWidget& screen)
+// What a world point lies past of what the player sees: the screen's edges (the
+// level area is the screen) or the HUD's top bar over its upper rim; null inside.
+const char* PastTheScreen(const vec2& point)
 {
-    const Rect& bar = test::kHudAreas[kTopBar];
+    if (point.x < 0.0f) return "the left edge";
+    if (point.x > kLevelAreaWidth) return "the right edge";
+    if (point.y < 0.0f) return "the bottom edge";
+    if (point.y > kLevelAreaHeight) return "the top edge";
+    if (IsPointInRect(test::kHudAreas[kTopBar], point)) return "the top bar";
+    return nullptr;
+}
+
+// The name and "start: house2 (house00 at 23,14) shows 255 of 3071 points of its
+// frame past the right edge" for every building (the home and its flag, an enemy
+// tower, a site with its build icon, the building raised on it) with a picture that
+// shows past one of the screen's edges or under the top bar, by the edge most of
+// the points pass; `stage` leads each line.
+std::vector<std::pair<std::string, std::string>> PicturesPastTheScreen(cMagicWidget& screen, const std::string& stage)
+{
     const Scene scene(screen);
+    const Rect view{0.0f, 0.0f, kLevelAreaWidth, kLevelAreaHeight};
+    const Rect& bar = test::kHudAreas[kTopBar];
     std::vector<std::pair<std::string, std::string>> found;
     for (size_t i = 0; i < scene.Order().size(); ++i) {
         const cObject& object = *scene.Order()[i];
         if (!StandsStill(&object) || !object.IsKindOf(kTypeBuild)) continue;
         for (const Part& part : scene.PartsAt(i)) {
-            if (!Overlap(part.rect, bar)) continue;
-            int solid = 0;
-            int under = 0;
+            const Rect& r = part.rect;
+            const bool inside = r.x >= view.x && r.y >= view.y && r.x + r.width <= view.width &&
+                                r.y + r.height <= view.height;
+            if (inside && !Overlap(r, bar)) continue;
+            int shown = 0;
+            std::map<std::string, int> past;
             Scene::ForEachPoint(part, [&](const vec2& point) {
-                if (CoverOf(part, point) != vrk::kCoverSolid) return;
-                ++solid;
-                under += IsPointInRect(bar, point) || point.y > bar.y + bar.height ? 1 : 0;
+                if (CoverOf(part, point) == vrk::kCoverNone) return;
+                ++shown;
+                if (const char* edge = PastTheScreen(point)) ++past[edge];
             });
-            if (under == 0) continue;
-            char share[16];
-            std::snprintf(share, sizeof share, "%.0f", 100.0 * under / std::max(solid, 1));
-            found.emplace_back(object.GetName(), Label(object) + " " + share + " % under the top bar");
+            if (past.empty()) continue;
+            const auto most = std::max_element(past.begin(), past.end(),
+                                               [](const auto& a, const auto& b) { return a.second < b.second; });
+            int count = 0;
+            for (const auto& entry : past) count += entry.second;
+            const char* what = part.frameOf != nullptr ? "frame" : part.icon ? "build icon" : "flag";
+            found.emplace_back(object.GetName(), stage + ": " + Label(object) + " shows " + std::to_string(count) +
+                                                     " of " + std::to_string(shown) + " points of its " + what +
+                                                     " past " + most->first);
             break;
         }
     }
@@ -521,7 +544,9 @@ protected:
     }
 };
 
-// The share of level 000's first house site that its own scenery hides.
+// The share of level 000's first house site ("house0", by the home) that its own
+// scenery hides.
+constexpr const char* kFirstHouse = "house0";
 constexpr float kSceneryShare = 0.043f;
 
 TEST_F(LevelOverlapTest, MeasureCountsTheUnionOfThePicturesDrawnInFront)
@@ -540,7 +565,7 @@ TEST_F(LevelOverlapTest, MeasureCountsTheUnionOfThePicturesDrawnInFront)
         if (object->GetSprite().rfind("tree", 0) == 0) trees.push_back(object);
     }
     for (cObject* object : builds) {
-        if (house == nullptr && object->GetSprite() == "house00") house = object;
+        if (object->GetName() == kFirstHouse) house = object;
     }
     ASSERT_GE(trees.size(), 2u);
     ASSERT_NE(house, nullptr);
@@ -697,16 +722,19 @@ TEST_F(LevelOverlapTest, NoTreeInFrontHidesMuchOfAPlot_AtTheStartNorOnceEverySit
     });
 }
 
-// The HUD's top bar lies over the level's upper rim: no building's picture (the
-// home and its flag, an enemy tower, a site) reaches under it or above the screen
-// at the start, so the player sees each whole. The buildings that still reach under
-// it are listed by level and name; a listed one that keeps clear fails too, so the
-// list only shrinks.
-TEST_F(LevelOverlapTest, NoBuildingsPictureReachesUnderTheTopBar_AtTheStart)
+// The player sees every building whole: no building's picture (the home and its
+// flag, an enemy tower, a site with its build icon) shows past the screen's edges
+// or under the HUD's top bar over its upper rim, at the start nor once every site
+// stands at its top level. The buildings that still do are listed by level and
+// name; a listed one that keeps clear fails too, so the list only shrinks.
+TEST_F(LevelOverlapTest, NoBuildingsPictureReachesPastTheScreenNorUnderTheTopBar_AtTheStartNorOnceEverySiteIsBuilt)
 {
     const std::set<std::string> pending;
     ForEveryLevel([&](const std::string& id, cMagicWidget& screen) {
-        ExpectOnlyPending(id, PicturesUnderTheTopBar(screen), pending, "the top bar");
+        auto found = PicturesPastTheScreen(screen, "start");
+        BuildEverySite(screen);
+        for (auto& finding : PicturesPastTheScreen(screen, "built")) found.push_back(std::move(finding));
+        ExpectOnlyPending(id, found, pending, "the screen's edges and the top bar");
     });
 }
 

@@ -1,5 +1,5 @@
--- Level "000": the first farm. Six workers are wanted (two start; two house sites
--- stand by the home, two beyond the eastern brook with the fields, which the
+-- Level "000": the first farm. Six workers are wanted (two start; three house sites
+-- stand by the home, one beyond the eastern brook with the fields, which the
 -- workers reach round the brook's northern end until the bridge is mended). The
 -- hint chain walks the player through it: fell "tree0", mend "bridge0" over the
 -- eastern brook to the fields ("field0"), mend "bridge1" over the western brook,
@@ -36,8 +36,10 @@ L.tree(hx - 3, hy + 6, "tree8", "tree00_3")
 L.tree(hx - 1, hy + 7, "tree9")
 
 -- The eastern brook runs along cell column 20 with "bridge0" and ends short of the
--- northern edge; its far bank holds the fields, two house sites, a few trees and a
--- gold nugget.
+-- northern edge; its far bank holds the fields, a house site, a few trees and a
+-- gold nugget. The third site by the home, "house2", stands north of the first
+-- two: the far bank has no room for a whole house that leaves the walk round the
+-- brook's northern end open.
 local east = 20
 T.brook(east, 0, east, 17)
 L.barrier("bridge00", east, hy, "bridge0")
@@ -45,7 +47,7 @@ L.field(east + 2, hy, "field0")
 L.field(east + 4, hy, "field1")
 L.field(east + 2, hy + 2, "field2", "field01")
 L.field(east + 4, hy + 2, "field3")
-L.house(east + 3, hy + 4, "house2")
+L.house(hx + 1, hy + 6, "house2")
 L.house(east + 4, hy - 3, "house3")
 L.tree(east + 7, hy - 1, "tree10")
 L.tree(east + 1, hy - 3, "tree13", "tree00_3")

@@ -27,7 +27,7 @@ L.field(21, 4, "field1", "field01")
 T.wall(0, 9, 30, 9)
 L.barrier("log00", 8, 9, "barrier0")
 L.house(6, 13, "house3")
-L.house(22, 14, "house4")
+L.house(22, 13, "house4")
 L.altar("spell_fast_workers", 23, 11, "altar0")
 local trees = {
   { 8, 17 }, { 10, 18 }, { 12, 19 }, { 14, 20 }, { 11, 14 }, { 19, 14 }, { 20, 18 }, { 21, 16 },

@@ -18,14 +18,14 @@ S:put({ type = "cHero", cell = { 10, 7 }, name = "hero", sprite = "hero" })
 S:site({ type = "cPlant", cell = { 11, 9 }, name = "sawmill0", sprite = "sawmill00" })
 S:site({ type = "cTunnelBuild", cell = { 17, 12 }, name = "lighthouse0", sprite = "lighthouse00" })
 -- Three house sites by the home, three across the river.
-for i, cell in ipairs({ { 8, 9 }, { 7, 12 }, { 10, 12 }, { 23, 9 }, { 20, 11 }, { 23, 13 } }) do
+for i, cell in ipairs({ { 8, 9 }, { 7, 12 }, { 10, 12 }, { 23, 9 }, { 20, 11 }, { 22, 13 } }) do
   S:house(cell[1], cell[2], "house" .. (i - 1))
 end
 for i, cell in ipairs({ { 18, 4 }, { 15, 6 }, { 17, 6 } }) do S:field(cell[1], cell[2], "field" .. (i - 1)) end
 -- The player's trees: the first eight and the last on the home's bank, the rest across the river.
 local trees = {
   { 12, 2 }, { 14, 2 }, { 16, 3 }, { 19, 5 }, { 13, 12 }, { 13, 14 }, { 11, 15 }, { 9, 15 },
-  { 22, 7 }, { 19, 13 }, { 25, 10 }, { 22, 11 }, { 15, 14 }, { 15, 15 }, { 20, 14 }, { 12, 17 }, { 16, 10 }, { 15, 9 },
+  { 22, 7 }, { 19, 13 }, { 25, 10 }, { 22, 11 }, { 15, 14 }, { 15, 15 }, { 16, 12 }, { 12, 17 }, { 16, 10 }, { 15, 9 },
   { 15, 16 }, { 14, 18 }, { 10, 5 },
 }
 for i, cell in ipairs(trees) do S:tree(cell[1], cell[2], "tree" .. (i - 1)) end
