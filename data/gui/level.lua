@@ -46,11 +46,13 @@ end
 function FillWindow(wnd)
   setWndActive(wnd, true)
 
+  -- The bar takes the pointer and the press over its whole frame, as the task rows
+  -- and the menu button do: nothing of the scene under it is hovered or ordered
+  -- through it. The controls on it are ignored, so the bar answers for them.
   local bar = createFrameCtrl(wnd, "top_bar")
   setCtrlTexture(bar, skin)
   setCtrlUVFrame(bar, titleCell, { x = titleBorder, y = titleBorder })
   setCtrlFrame(bar, { x = 8, y = top, w = 640, h = 44 }, { x = 14, y = 14 })
-  ignoreCtrl(bar, true)
 
   for i, entry in ipairs(stock) do
     local x = 24 + (i - 1) * 110

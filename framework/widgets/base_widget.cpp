@@ -139,6 +139,7 @@ void cBaseWidget::TickPlay()
         pick.Offer(*object, mouse);
     }
     updateWalk_.clear();
+    framedHover_.Picked(mouse);
     if (effectList_) effectList_->Update(kTick);
 
     if (cleared) {
@@ -204,13 +205,15 @@ void cBaseWidget::SetHovered(cObject* candidate, int32_t part)
     if (notify) hovered_->OnMessage(kMessageMouseHover, 0);
 }
 
+bool cBaseWidget::MayHover() { return (inputFlags_ & kInputNoHover) == 0 && !IsHoverHeld() && !WindowsTakePress(); }
+
 void cBaseWidget::RefreshHover()
 {
     cObject* candidate = nullptr;
     int32_t part = 0;
-    if ((inputFlags_ & kInputNoHover) == 0 && !IsHoverHeld() && !WindowsTakePress()) {
-        candidate = PickAt(GetMouseWorldPos(), part);
-    }
+    const vec2 mouse = GetMouseWorldPos();
+    if (MayHover()) candidate = PickAt(mouse, part);
+    framedHover_.Picked(mouse);
     SetHovered(candidate, part);
 }
 
@@ -254,10 +257,14 @@ uint32_t cBaseWidget::OnPlayEvent(uint32_t kind, uintptr_t param)
         if ((inputFlags_ & kInputLeftHeld) != 0) {
             pressPoint_ = GetMouseScreenPos();
             dragLength_ = 0.0f;
-            // What the player pressed on is what the frame showed there, even when
-            // the pointer moved since the last tick's hover pass.
-            RefreshHover();
-            pressedId_ = hovered_ != nullptr ? hovered_->GetId() : 0;
+            // What the player pressed on is what the picture framed under the
+            // pointer: the tick run since it was drawn may have walked a figure from
+            // under it. A pointer moved since that hover pick presses on what lies
+            // under it now.
+            cObject* framed = FramedObject();
+            if (framed == nullptr) RefreshHover();
+            cObject* pressed = framed != nullptr ? framed : hovered_;
+            pressedId_ = pressed != nullptr ? pressed->GetId() : 0;
         }
         return 0;
     case vrk::kWidgetMouseMove:
@@ -286,11 +293,19 @@ uint32_t cBaseWidget::OnPlayEvent(uint32_t kind, uintptr_t param)
     }
 }
 
-cObject* cBaseWidget::PressedObject()
+cObject* cBaseWidget::LiveObject(int32_t id)
 {
-    if (pressedId_ == 0) return nullptr;
-    cObject* pressed = FindObjectById(static_cast<uint32_t>(pressedId_), -1);
-    return pressed != nullptr && pressed->GetState() != kStateRemoved ? pressed : nullptr;
+    if (id == 0) return nullptr;
+    cObject* object = FindObjectById(static_cast<uint32_t>(id), -1);
+    return object != nullptr && object->GetState() != kStateRemoved ? object : nullptr;
+}
+
+cObject* cBaseWidget::PressedObject() { return LiveObject(pressedId_); }
+
+cObject* cBaseWidget::FramedObject()
+{
+    if (!MayHover()) return nullptr;
+    return LiveObject(framedHover_.SeenAt(GetMouseWorldPos(), sceneGeneration_));
 }
 
 uint32_t cBaseWidget::ShowGui()
@@ -298,6 +313,7 @@ uint32_t cBaseWidget::ShowGui()
     inputFlags_ = 0;
     hovered_ = nullptr;
     pressedId_ = 0;
+    framedHover_.Clear();
     return 0;
 }
 

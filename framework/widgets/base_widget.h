@@ -33,6 +33,7 @@
 #include "framework/widgets/base_widget_captions.h"
 #include "framework/widgets/caption_list.h"
 #include "framework/widgets/editor_command_target.h"
+#include "framework/widgets/framed_hover.h"
 
 namespace vrk {
 class cCtrl;
@@ -192,6 +193,10 @@ public:
     void RefreshHover();
     // The object the held press began on, while it is still in the scene; else null.
     cObject* PressedObject();
+    // The object the last picture framed under the pointer, while the pointer stays
+    // where that hover was picked, the scene may be hovered and the object is still
+    // in it; else null.
+    cObject* FramedObject();
     uint32_t OnPlayEvent(uint32_t kind, uintptr_t param) override;
     virtual uint32_t ShowGui();
     virtual uint32_t OnLeavePlay() { return 0; }
@@ -331,6 +336,11 @@ protected:
     // Makes the candidate the hovered object, sending 5103, 5102 and 5104 as the
     // play tick does.
     void SetHovered(cObject* candidate, int32_t part);
+    // Whether the scene under the pointer may be hovered now: no cinematic, no
+    // overlay of the screen's own and no window holds the pointer.
+    bool MayHover();
+    // The object of the id while it is in the scene; null for 0 or a removed one.
+    cObject* LiveObject(int32_t id);
     // The widget owns what it is given: AddObject and SetObjectLayer adopt.
     void Adopt(cObject* object);
     // Deletes every object, each once: layers 0 to 9, then the removed list, then
@@ -386,6 +396,7 @@ protected:
     // none): the click is its, even when it has walked or turned from under the
     // pointer while the button was held.
     int32_t pressedId_ = 0;
+    FramedHover framedHover_;
     float letterboxHeight_ = 0.0f;
     float letterboxSpeed_ = 0.0f;
     std::unique_ptr<CaptionList> effectList_;

@@ -29,6 +29,9 @@ void RestoreBatchState(vrk::cRender& render, const vrk::ScreenRect& viewport)
 
 void cBaseWidget::Draw()
 {
+    // The picture frames the hovered object: a press that comes before the pointer
+    // moves is meant for it.
+    if (mode_ == kModePlay) framedHover_.Drawn(hovered_ != nullptr ? hovered_->GetId() : 0, sceneGeneration_);
     vrk::cRender* render = vrk::GetRender();
     vrk::VertexBatch* batch = GetPrimitiveBatch();
     if (render == nullptr || batch == nullptr) return;

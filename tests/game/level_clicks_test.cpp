@@ -7,7 +7,8 @@
 // says the path is blocked without the hero's cry; so does a frozen worker on level
 // "009" the wife cannot reach, and nothing is spent. Skeletons walking "001" and "003"
 // (the bridges mended), pressed on a green frame and let go a few ticks later, send
-// the hero every time; one under a HUD panel gets no frame. Everything goes through the
+// the hero every time, also when the press comes a tick after the picture that
+// framed them; one under a HUD panel gets no frame. Everything goes through the
 // level screen's own mouse events; also pictures of the pointer on a skeleton
 // behind a tree's corner and on one across the brook
 // ("click_skeleton_screenshot.png", "click_unreachable_screenshot.png" beside the
@@ -217,12 +218,17 @@ protected:
         }, pixel, 0.0f);
     }
     // Over the walk, every skeleton the pointer frames green is pressed and let go
-    // kHeldTicks later; the hero is freed again after each. Counts the green frames
-    // and the clicks that sent him.
-    void ClickWalkingSkeletons(int& green, int& sent)
+    // kHeldTicks later; the hero is freed again after each. Counts the green frames,
+    // the clicks that sent him and those the skeleton took but refused with the
+    // blocked path's notice, having walked out of the hero's reach while the button
+    // was held. With `tickBeforePress` the press comes as the main loop brings it:
+    // after the picture with the frame is drawn and the next tick has moved the
+    // skeleton on.
+    void ClickWalkingSkeletons(int& green, int& sent, int& refused, bool tickBeforePress = false)
     {
         cHero* hero = screen_->hero;
         ASSERT_NE(hero, nullptr);
+        const std::string blocked = vrk::FindText("PathIsBlocked");
         const vec2 heroAt = hero->GetPosition();
         for (int tick = 0; tick < kWalkTicks; ++tick) {
             this->Frame();
@@ -238,10 +244,19 @@ protected:
                 this->Frame();
                 if (screen_->GetHoveredObject() != skeleton || skeleton->GetOrderState() != kOrderAllowed) continue;
                 ++green;
+                if (tickBeforePress) {
+                    this->game->DrawFrame();
+                    this->Frame();
+                }
+                const bool noticeBefore = ShowsNotice(blocked);
                 this->PressMouse(0, pixel.first, pixel.second);
                 this->Frames(kHeldTicks);
                 this->ReleaseMouse(0, pixel.first, pixel.second);
-                if (hero->GetTarget() == skeleton) ++sent;
+                if (hero->GetTarget() == skeleton) {
+                    ++sent;
+                } else if (skeleton->GetOrderState() != kOrderAllowed && !noticeBefore && ShowsNotice(blocked)) {
+                    ++refused;
+                }
                 hero->WalkPath({heroAt}, nullptr, 0);
                 hero->SetPositionV(heroAt);
             }
@@ -249,15 +264,17 @@ protected:
     }
 
     // The walk of the level's skeletons, clicked: enough green frames to tell, and
-    // every one of their clicks sent the hero.
-    void ExpectEveryGreenClickSendsTheHero(uint32_t level)
+    // every one of their clicks went to the skeleton and sent the hero, unless it
+    // had walked out of his reach by the release.
+    void ExpectEveryGreenClickSendsTheHero(uint32_t level, bool tickBeforePress = false)
     {
         ASSERT_NE(PlayWithBridgesMended(level), nullptr);
         int green = 0;
         int sent = 0;
-        ClickWalkingSkeletons(green, sent);
+        int refused = 0;
+        ClickWalkingSkeletons(green, sent, refused, tickBeforePress);
         EXPECT_GT(green, 100) << "too few skeletons framed for the walk to tell";
-        EXPECT_EQ(sent, green);
+        EXPECT_EQ(sent + refused, green);
     }
 
     cMagicWidget* screen_ = nullptr;
@@ -273,6 +290,13 @@ TEST_F(LevelClicksTest, SkeletonsWalkingTheRoadsOf001_EveryClickOnAGreenFrameSen
 TEST_F(LevelClicksTest, SkeletonsWalkingTheRoadsOf003_EveryClickOnAGreenFrameSendsTheHero)
 {
     ExpectEveryGreenClickSendsTheHero(3);
+}
+
+// A press handled a tick after the picture that framed the skeleton, the pointer
+// not moved since: the skeleton has walked on, and the press still takes it.
+TEST_F(LevelClicksTest, SkeletonsWalkingTheRoadsOf001_APressATickAfterTheGreenFrameSendsTheHero)
+{
+    ExpectEveryGreenClickSendsTheHero(1, true);
 }
 
 TEST_F(LevelClicksTest, SkeletonUnderAHudPanel_GetsNoFrame)

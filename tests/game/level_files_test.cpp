@@ -2,10 +2,12 @@
 // each of the forty files exists, loads into the level screen without a warning, holds the
 // named objects its hints, scripts and achievements look for, carries a 31 x 25
 // path grid on which the home reaches every clickable object, and keeps its
-// clickable objects off the screen's edges and out from under the HUD's controls.
+// clickable objects off the screen's edges and out from under the HUD's controls
+// (a tree may reach under the top bar, clickable where it shows clear of the HUD).
 // Also the level library's placement against the screen's own cell arithmetic.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <set>
@@ -14,6 +16,7 @@
 
 #include "engine/files/byte_stream.h"
 #include "engine/gui/ctrl.h"
+#include "engine/gui/frame_ctrl.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/window.h"
 #include "engine/sound/sound_manager.h"
@@ -41,6 +44,11 @@ constexpr float kScreenHeight = 768.0f;
 constexpr float kEdgeMargin = 32.0f;
 // The spacing of the points of a control that are tried against the objects.
 constexpr float kProbeStep = 4.0f;
+// The HUD's bar along the top, which the crowns of the upper rim's trees may reach
+// under: each stays clickable where it shows clear of the HUD.
+constexpr const char* kTopBar = "top_bar";
+// The spacing of the points of an object's picture tried for one clear of the HUD.
+constexpr float kClearStep = 2.0f;
 constexpr int kLoadTicks = 30;
 
 struct NamedObject {
@@ -425,12 +433,37 @@ void LevelFilesTest::CheckGrid(const GridTail& tail, cMagicWidget& screen)
     }
 }
 
+// Whether the scene's own pick gives the object at a point of the screen that no
+// usable control of the HUD covers.
+bool PickedClearOf(cMagicWidget& screen, cObject& object, const std::vector<vrk::GuiRect>& controls)
+{
+    Rect frame;
+    object.GetFrameRect(frame, -1);
+    const Rect box = screen.WorldToScreenBox(frame);
+    for (float y = std::max(box.y, 0.0f); y < std::min(box.y + box.height, kScreenHeight); y += kClearStep) {
+        for (float x = std::max(box.x, 0.0f); x < std::min(box.x + box.width, kScreenWidth); x += kClearStep) {
+            if (std::any_of(controls.begin(), controls.end(), [&](const vrk::GuiRect& rect) {
+                    return vrk::NormalisedRect(rect).Contains(x, y);
+                })) {
+                continue;
+            }
+            int32_t part = 0;
+            if (screen.PickAt(screen.ScreenToWorld(vec2{x, y}), part) == &object) return true;
+        }
+    }
+    return false;
+}
+
 void LevelFilesTest::CheckControls(cMagicWidget& screen)
 {
     vrk::cWindow* window = game->gui->FindWindow("level");
     ASSERT_NE(window, nullptr);
     ObjectList all;
     screen.FindObjectsOfKind(all, kTypeObject, -1);
+    std::vector<vrk::GuiRect> usable;
+    for (const auto& control : window->Controls()) {
+        if (control->IsUsable()) usable.push_back(control->GetRect());
+    }
     for (const auto& control : window->Controls()) {
         if (!control->IsUsable()) continue;
         const vrk::GuiRect rect = control->GetRect();
@@ -441,6 +474,11 @@ void LevelFilesTest::CheckControls(cMagicWidget& screen)
                 for (float y = rect.y; y <= rect.y + rect.height && !under; y += kProbeStep) {
                     under = object->HitTest(screen.ScreenToWorld(vec2{x, y})) != 0;
                 }
+            }
+            if (under && control->GetName() == kTopBar) {
+                EXPECT_TRUE(PickedClearOf(screen, *object, usable))
+                    << object->GetName() << " reaches under the control " << kTopBar << " and shows nowhere clear of the HUD";
+                continue;
             }
             EXPECT_FALSE(under) << object->GetName() << " lies under the control " << control->GetName();
         }
