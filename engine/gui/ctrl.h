@@ -19,10 +19,12 @@ struct GuiRect {
     float width = 0.0f;
     float height = 0.0f;
 
-    // Strict: points on the border are outside.
+    // A client pixel reaches the GUI as its top-left corner (ScreenToGui), so the
+    // left and top borders are inside and the right and bottom ones outside: every
+    // pixel the rectangle is drawn on hits it, and no pixel beside it does.
     bool Contains(float px, float py) const
     {
-        return px > x && px < x + width && py < y + height && py > y;
+        return px >= x && px < x + width && py <= y + height && py > y;
     }
     bool operator==(const GuiRect&) const = default;
 };

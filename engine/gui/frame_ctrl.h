@@ -23,7 +23,7 @@ public:
     void SetUVRect(const GuiRect& uvRect, int32_t mode) override;
     void SetFrame(const GuiRect& rect, float borderX, float borderY, int32_t mode) override;
     void SetUVFrame(const GuiRect& uvRect, float borderU, float borderV, int32_t mode) override;
-    // Strict, over the normalised rectangle: a frame stored reaching left or down from
+    // Over the normalised rectangle: a frame stored reaching left or down from
     // its anchor is hit where it is drawn.
     bool HitTest(float x, float y) const override { return NormalisedRect(rect_).Contains(x, y); }
     // As stored, negative sizes included.

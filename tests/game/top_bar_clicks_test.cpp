@@ -235,6 +235,47 @@ TEST_F(TopBarClicksTest, ClockAndDialOnTheBar_TakeThePressAndOrderNothing)
     }
 }
 
+// The bar's outline is the bar's too: every window pixel of its first and last
+// drawn rows and columns takes the press, and on "004", whose tree2 reaches under
+// the bar's top edge, the tree is framed on none of them. The pixels just outside
+// the bar are the scene's.
+TEST_F(TopBarClicksTest, EveryPixelOfTheBarsOutline_TakesThePressAndFramesNothing)
+{
+    StartGame();
+    ASSERT_EQ(app->LogonPlayer(""), 0);
+    ASSERT_NE(PlayLevel(4), nullptr);
+    screen_->SetHint(nullptr);
+    const Rect bar = TopBar();
+    ASSERT_GT(bar.width, 0.0f);
+    const auto left = static_cast<int32_t>(bar.x);
+    const auto right = static_cast<int32_t>(bar.x + bar.width) - 1;
+    const int32_t top = test::GameTour::kWindowHeight - static_cast<int32_t>(bar.y + bar.height);
+    const int32_t bottom = test::GameTour::kWindowHeight - static_cast<int32_t>(bar.y) - 1;
+    std::vector<Pixel> outline;
+    for (int32_t x = left; x <= right; ++x) outline.insert(outline.end(), {Pixel{x, top}, Pixel{x, bottom}});
+    for (int32_t y = top; y <= bottom; ++y) outline.insert(outline.end(), {Pixel{left, y}, Pixel{right, y}});
+    std::vector<Pixel> overTheTree;
+    const cObject* tree = screen_->FindObject("tree2", -1);
+    ASSERT_NE(tree, nullptr);
+    for (const Pixel& pixel : outline) {
+        MoveMouse(pixel.first, pixel.second);
+        EXPECT_TRUE(game->gui->TakesPress()) << pixel.first << "," << pixel.second;
+        int32_t part = 0;
+        if (screen_->PickAt(PixelWorld(pixel), part) == tree) overTheTree.push_back(pixel);
+    }
+    ASSERT_FALSE(overTheTree.empty()) << "tree2 no longer reaches under the bar's outline";
+    for (const Pixel& pixel : overTheTree) {
+        MoveMouse(pixel.first, pixel.second);
+        Frame();
+        EXPECT_EQ(screen_->GetHoveredObject(), nullptr) << "framed through the bar at " << pixel.first << ","
+                                                        << pixel.second;
+    }
+    for (const Pixel& outside : {Pixel{left - 1, bottom}, Pixel{right + 1, bottom}, Pixel{left, bottom + 1}}) {
+        MoveMouse(outside.first, outside.second);
+        EXPECT_FALSE(game->gui->TakesPress()) << outside.first << "," << outside.second;
+    }
+}
+
 class TopBarShotTest : public test::GameShot<TopBarClicks<test::GameTour>> {
 protected:
     TopBarShotTest() : GameShot("top bar screenshot") {}

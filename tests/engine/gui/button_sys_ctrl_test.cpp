@@ -102,7 +102,8 @@ TEST_F(ButtonSysTest, Caption_CoversTheBodyCentredAndKeepsItsFirstTextAsKey)
     EXPECT_EQ(button->GetLabel().GetTextRect().x, 151.0f);
     EXPECT_EQ(button->GetLabel().GetTextRect().y, 92.0f);
     EXPECT_TRUE(button->HitTest(111.0f, 81.0f));
-    EXPECT_FALSE(button->HitTest(110.0f, 81.0f));
+    EXPECT_TRUE(button->HitTest(110.0f, 81.0f));
+    EXPECT_FALSE(button->HitTest(230.0f, 81.0f));
     EXPECT_STREQ(button->GetClassName(), "cButtonSysCtrl");
 }
 

@@ -40,7 +40,7 @@ TEST_F(FrameCtrlTest, SetFrameAndUVFrame_StoreRectanglesAndBorders)
     EXPECT_EQ(frame->GetBorderU(), 0.1f);
     EXPECT_EQ(frame->GetBorderV(), 0.2f);
     EXPECT_TRUE(frame->HitTest(11, 21));
-    EXPECT_FALSE(frame->HitTest(10, 21));
+    EXPECT_FALSE(frame->HitTest(210, 21));
     EXPECT_STREQ(frame->GetClassName(), "cFrameCtrl");
 }
 
@@ -76,10 +76,13 @@ TEST_F(FrameCtrlTest, NegativeSizes_DrawAndHitToTheLowerLeftOfTheAnchor)
     EXPECT_FLOAT_EQ(maxX, 300.0f);
     EXPECT_FLOAT_EQ(minY, 100.0f);
     EXPECT_FLOAT_EQ(maxY, 200.0f);
-    // Inside strictly, edges outside, whichever way the frame was stored.
+    // Left and top edges inside, right and bottom ones outside, whichever way the
+    // frame was stored.
     EXPECT_TRUE(frame->HitTest(150, 150));
-    EXPECT_FALSE(frame->HitTest(100, 150));
-    EXPECT_FALSE(frame->HitTest(150, 200));
+    EXPECT_TRUE(frame->HitTest(100, 150));
+    EXPECT_TRUE(frame->HitTest(150, 200));
+    EXPECT_FALSE(frame->HitTest(300, 150));
+    EXPECT_FALSE(frame->HitTest(150, 100));
     EXPECT_FALSE(frame->HitTest(350, 150));
     EXPECT_EQ(vrk::NormalisedRect({10, 20, 30, -40}), (vrk::GuiRect{10, -20, 30, 40}));
 }

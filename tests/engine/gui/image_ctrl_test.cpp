@@ -27,14 +27,16 @@ TEST_F(ImageCtrlTest, Defaults_FullTextureWhiteNoPicture)
     EXPECT_STREQ(image->GetClassName(), "cImageCtrl");
 }
 
-TEST_F(ImageCtrlTest, HitTest_IsStrictAtTheBorder)
+TEST_F(ImageCtrlTest, HitTest_TakesTheLeftAndTopBordersButNotTheRightAndBottomOnes)
 {
     image->SetRect({10, 20, 30, 40}, 0);
     EXPECT_TRUE(image->HitTest(11, 21));
-    EXPECT_FALSE(image->HitTest(10, 30));
+    EXPECT_TRUE(image->HitTest(10, 30));
     EXPECT_FALSE(image->HitTest(40, 30));
     EXPECT_FALSE(image->HitTest(20, 20));
-    EXPECT_FALSE(image->HitTest(20, 60));
+    EXPECT_TRUE(image->HitTest(20, 60));
+    EXPECT_FALSE(image->HitTest(9, 30));
+    EXPECT_FALSE(image->HitTest(20, 61));
     image->Move(5, -5);
     EXPECT_EQ(image->GetRect(), (vrk::GuiRect{15, 15, 30, 40}));
 }

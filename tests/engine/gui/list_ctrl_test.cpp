@@ -164,8 +164,8 @@ TEST_F(ListCtrlTest, Hover_EntersAndLeavesItemsAndFollowsThePointer)
 TEST_F(ListCtrlTest, ThroughTheWindow_TheListIsHitAndAPressSelectsTheRowUnderThePointer)
 {
     vrk::cListCtrl* list = MakeList(100.0f, 4);
-    Click(50.0f, 52.0f);  // on the border of rows 2 and 3: in neither
-    EXPECT_EQ(list->FindNextSelected(0), 4u);
+    Click(50.0f, 52.0f);  // on the border of rows 2 and 3: the lower row's top edge
+    EXPECT_TRUE(list->IsSelected(3));
     Click(50.0f, 53.0f);
     EXPECT_TRUE(list->IsSelected(2));
     EXPECT_EQ(window->GetFocus(), list);

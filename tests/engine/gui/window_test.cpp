@@ -101,6 +101,22 @@ TEST_F(WindowTest, MouseMove_HoversTheLastHitControlAndReportsEnterAndLeave)
     EXPECT_EQ(window->GetHoverTimer(), -1.0f);
 }
 
+TEST_F(WindowTest, MouseMove_HoversAControlOnEveryClientPixelItIsDrawnOnAndNoneBeside)
+{
+    // "front" spans GUI 100..200 both ways: client columns 100..199 and rows 568..667.
+    struct Spot {
+        int32_t column;
+        int32_t row;
+        bool onFront;
+    };
+    const Spot spots[] = {{100, 568, true},  {199, 568, true},  {100, 667, true},  {199, 667, true},
+                          {99, 600, false},  {200, 600, false}, {150, 567, false}, {150, 668, false}};
+    for (const Spot& spot : spots) {
+        gui().OnMouseMove(spot.column, spot.row);
+        EXPECT_EQ(window->GetHover() == front, spot.onFront) << spot.column << "," << spot.row;
+    }
+}
+
 TEST_F(WindowTest, MouseMove_IgnoredControlIsSkippedEvenWhenItsHitTestSaysYes)
 {
     front->Ignore(true);
