@@ -3,7 +3,9 @@
 // bridges, a rock wall). The frames are written beside the build
 // (terrain_NNN.png) for a look; at every grid cell's centre that no object, HUD
 // control or sprite covers, the frame shows an obstacle's colours where the level's
-// grid blocks the cell and open ground's where it is walkable.
+// grid blocks the cell and open ground's where it is walkable. The frame is drawn
+// with the weather emptied: snowflakes and rain fall where the process's particle
+// draws put them, and the check reads the ground under them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include "engine/gui/window.h"
 #include "framework/app/player_base.h"
 #include "framework/objects/object.h"
+#include "framework/objects/particle_store.h"
 #include "game/level/magic_widget.h"
 #include "objects/level_contract.h"
 #include "tests/game/support/game_tour.h"
@@ -25,9 +28,9 @@ namespace {
 
 constexpr const char* kLevelFolder = KELVARA_SOURCE_DIR "/data/level/";
 constexpr int kLoadTicks = 30;
-// The share of the checked cells that must show their family: snowflakes and rain
-// drift over a few centres.
-constexpr float kRightShare = 0.9f;
+// The share of the checked cells that must show their family: the objects' shadows
+// and the ground's own speckles fall on a few centres.
+constexpr float kRightShare = 0.95f;
 
 struct Checked {
     int cells = 0;
@@ -49,7 +52,8 @@ protected:
         return screen;
     }
 
-    // Whether an object's picture or a usable HUD control lies over the point.
+    // Whether an object's picture or a shown HUD control (the top bar and its
+    // pictures too, which take no input) lies over the point.
     bool Covered(cMagicWidget& screen, const vec2& point)
     {
         ObjectList all;
@@ -67,7 +71,7 @@ protected:
         if (window == nullptr) return false;
         const vec2 at = screen.WorldToScreen(point);
         for (const auto& control : window->Controls()) {
-            if (!control->IsUsable()) continue;
+            if (!control->HasFlag(vrk::kCtrlShown)) continue;
             const vrk::GuiRect rect = control->GetRect();
             if (at.x >= rect.x && at.x <= rect.x + rect.width && at.y >= rect.y && at.y <= rect.y + rect.height) {
                 return true;
@@ -119,6 +123,7 @@ TEST_F(LevelTerrainScreenshotTest, GreenSnowAndWaterLevels_ShowTheirGridsGroundU
         cMagicWidget* screen = LoadLevel(index);
         ASSERT_NE(screen, nullptr);
         ASSERT_EQ(screen->GetLevelName(), id);
+        app->GetWeather().Clear();
         DrawGame();
         test::SaveShotPng(image_, kWidth, kHeight, "terrain_" + id + ".png");
         const Checked checked = CheckFrame(index, *screen);

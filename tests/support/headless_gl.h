@@ -43,6 +43,15 @@ public:
             ADD_FAILURE() << "the OpenGL device was not created";
             return "no device";
         }
+        // A new window's buffer holds whatever memory the driver hands it, often the
+        // last frame of a window an earlier test in the process closed; a frame that
+        // leaves parts undrawn must read the same whatever ran before.
+        if (device_->BeginScene() != port::kGpuOk ||
+            device_->Clear(port::kClearTarget | port::kClearZBuffer | port::kClearStencil, 0, 1.0f, 0) != port::kGpuOk ||
+            device_->EndScene() != port::kGpuOk) {
+            ADD_FAILURE() << "the new window's buffer was not cleared";
+            return "no cleared buffer";
+        }
         return {};
     }
 

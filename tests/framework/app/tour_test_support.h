@@ -14,6 +14,7 @@
 #include "engine/render/font.h"
 #include "engine/render/texture.h"
 #include "framework/app/garden.h"
+#include "framework/objects/particle_spawn_random.h"
 #include "framework/objects/texture_info_ex.h"
 #include "tests/engine/platform/platform_test_support.h"
 
@@ -75,8 +76,10 @@ protected:
         AddEntries(app->GetRegistry());
         ASSERT_EQ(app->Init(), 0);
         // The game seeds its draws from the time of day; a tour plays the same
-        // draws on every run.
+        // draws on every run. The particle emitters' draws belong to the process, so
+        // they start over too, as in a process of the tour's own.
         app->randomGen.seed = kTourSeed;
+        ResetParticleSpawnRandom();
         ASSERT_TRUE(RunUntilFocused("menu", kStartTicks)) << "stuck at " << Focused();
         Run(kSceneTicks);
     }

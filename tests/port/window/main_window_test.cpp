@@ -13,6 +13,7 @@
 #include "port/window/fault_injection.h"
 #include "port/window/message_box.h"
 #include "port/window/message_pump.h"
+#include "port/window/quit_signal.h"
 #include "tests/port/window/offscreen_video.h"
 
 namespace {
@@ -137,7 +138,10 @@ TEST_F(MainWindowTest, TerminationSignalArrivesAsQuit)
     pump.DiscardPending();
     std::raise(SIGTERM);
     port::WindowMessage message;
-    ASSERT_TRUE(pump.TakeNext(message));
+    const bool taken = pump.TakeNext(message);
+    // The request is the process's own: the tests after this one start without it.
+    port::ClearQuitRequest();
+    ASSERT_TRUE(taken);
     EXPECT_EQ(message.kind, port::MessageKind::kQuit);
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "port/window/quit_signal.h"
 #include "port/window/video_system.h"
 
 namespace test {
@@ -43,6 +44,9 @@ protected:
     void SetUp() override
     {
         ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        // A quit signal an earlier test raised in this process would come first out of
+        // every new message pump.
+        port::ClearQuitRequest();
         ASSERT_TRUE(video_.Start()) << video_.Error();
         ASSERT_TRUE(video_.LoadGlLibrary()) << video_.Error();
     }
