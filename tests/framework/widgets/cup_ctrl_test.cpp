@@ -74,15 +74,17 @@ TEST_F(CupCtrlTest, HideMedal_ResetsAndHides)
     EXPECT_FALSE(cup->HasFlag(vrk::kCtrlShown));
 }
 
-TEST_F(CupCtrlTest, Geometry_MoveFrameAndStrictHitTest)
+TEST_F(CupCtrlTest, Geometry_MoveFrameAndHitTestOverItsDrawnPixels)
 {
     cup->Move(10.0f, -10.0f);
     EXPECT_EQ(cup->GetRect(), (vrk::GuiRect{110.0f, 90.0f, 100.0f, 100.0f}));
     cup->SetFrame({0.0f, 0.0f, 10.0f, 10.0f}, 3.0f, 3.0f, 0);
     EXPECT_EQ(cup->GetRect(), (vrk::GuiRect{0.0f, 0.0f, 10.0f, 10.0f}));
     EXPECT_TRUE(cup->HitTest(5.0f, 5.0f));
-    EXPECT_FALSE(cup->HitTest(0.0f, 5.0f));
-    EXPECT_FALSE(cup->HitTest(5.0f, 10.0f));
+    EXPECT_TRUE(cup->HitTest(0.0f, 5.0f));
+    EXPECT_TRUE(cup->HitTest(5.0f, 10.0f));
+    EXPECT_FALSE(cup->HitTest(10.0f, 5.0f));
+    EXPECT_FALSE(cup->HitTest(5.0f, 0.0f));
 }
 
 }  // namespace
