@@ -227,10 +227,9 @@ public:
     virtual uint32_t PickObjects(ObjectList& list, const vec2& point);
     // The object drawn on top at the point (the last one drawn whose frame holds it),
     // or null: what the overlay names under the pointer and a press takes.
-    cObject* PickTopObject(const vec2& point) const;
+    cObject* PickTopObject(const vec2& point);
     virtual uint32_t PickObjectsInRect(ObjectList& list, const Rect& rect);
     virtual void TogglePickedObjects(ObjectList& list, const vec2& point);
-    virtual bool IsPointOnSelection(const ObjectList& list, const vec2& point);
     virtual uint32_t OnKeyDown(uint32_t key);
     virtual uint32_t OnMouseDown(uint32_t button);
     virtual uint32_t OnMouseUp(uint32_t button);

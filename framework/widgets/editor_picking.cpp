@@ -50,17 +50,11 @@ uint32_t cBaseWidget::PickObjects(ObjectList& list, const vec2& point)
     return static_cast<uint32_t>(list.size());
 }
 
-cObject* cBaseWidget::PickTopObject(const vec2& point) const
+cObject* cBaseWidget::PickTopObject(const vec2& point)
 {
-    for (size_t layer = layers_.size(); layer-- > 0;) {
-        if (!IsLayerPickable(layer)) continue;
-        const ObjectList& list = layers_[layer];
-        const auto top = std::find_if(list.rbegin(), list.rend(), [&point](const cObject* object) {
-            return IsPointInRect(FrameOf(*object), point);
-        });
-        if (top != list.rend()) return *top;
-    }
-    return nullptr;
+    // PickObjects lists them in drawing order: the last is drawn on top.
+    ObjectList underPoint;
+    return PickObjects(underPoint, point) > 0 ? underPoint.back() : nullptr;
 }
 
 uint32_t cBaseWidget::PickObjectsInRect(ObjectList& list, const Rect& rect)
@@ -90,12 +84,6 @@ void cBaseWidget::TogglePickedObjects(ObjectList& list, const vec2& point)
             }
         }
     }
-}
-
-bool cBaseWidget::IsPointOnSelection(const ObjectList& list, const vec2& point)
-{
-    return std::any_of(list.begin(), list.end(),
-                       [&point](const cObject* object) { return IsPointInRect(FrameOf(*object), point); });
 }
 
 // --- Mouse ---
