@@ -79,22 +79,22 @@ protected:
         return screen_->ScreenToWorld(vec2{static_cast<float>(pixel.first),
                                            static_cast<float>(test::GameTour::kWindowHeight - pixel.second)});
     }
-    // The HUD's bar as the GUI laid it out (GUI units are window pixels here).
-    Rect TopBar() const
-    {
-        vrk::cWindow* hud = this->game->gui->FindWindow("level");
-        const vrk::cCtrl* bar = hud != nullptr ? hud->GetCtrl(hud->FindCtrl("top_bar")) : nullptr;
-        if (bar == nullptr) return Rect{};
-        const vrk::GuiRect rect = vrk::NormalisedRect(bar->GetRect());
-        return Rect{rect.x, rect.y, rect.width, rect.height};
-    }
-    // The window pixel in the middle of the HUD's control of that name.
-    Pixel ControlMiddle(const char* name) const
+    // The HUD's control of that name as the GUI laid it out (GUI units are window
+    // pixels here); empty when there is none.
+    Rect HudControl(const char* name) const
     {
         vrk::cWindow* hud = this->game->gui->FindWindow("level");
         const vrk::cCtrl* control = hud != nullptr ? hud->GetCtrl(hud->FindCtrl(name)) : nullptr;
-        if (control == nullptr) return Pixel{-1, -1};
+        if (control == nullptr) return Rect{};
         const vrk::GuiRect rect = vrk::NormalisedRect(control->GetRect());
+        return Rect{rect.x, rect.y, rect.width, rect.height};
+    }
+    Rect TopBar() const { return HudControl("top_bar"); }
+    // The window pixel in the middle of the HUD's control of that name.
+    Pixel ControlMiddle(const char* name) const
+    {
+        const Rect rect = HudControl(name);
+        if (rect.width <= 0.0f) return Pixel{-1, -1};
         return {static_cast<int32_t>(rect.x + rect.width / 2.0f),
                 test::GameTour::kWindowHeight - static_cast<int32_t>(rect.y + rect.height / 2.0f)};
     }

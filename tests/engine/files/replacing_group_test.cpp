@@ -336,37 +336,20 @@ TEST_F(ReplacingGroupTest, WriteFileReplacing_StoppedAfterEachStepLeavesTheFileW
 namespace {
 
 // A save of three files in three folders, its journal in the folder above them,
-// as the game saves the settings, the profile list and a profile together.
+// as the game saves the settings, the profile list and a profile together (a crash
+// at each of its steps: SettingsSaveCrashTest).
 const char* const kSpanningFiles[] = {"conf/settings.lua", "profile/info.dat", "profile/plr001/middle.dat"};
-// Journal, three temporaries, three backups, the mark, three renames, three
-// backups dropped, journal removed.
-constexpr int kSpanningSteps = 15;
-constexpr int kFirstStepWithAllRenamed = 11;
 
 class SpanningGroupTest : public ReplacingGroupTest {
 protected:
-    static std::string OldBytes(const std::string& file) { return "old " + file; }
     static std::string NewBytes(const std::string& file) { return std::string(64 * 1024, 'n') + file; }
     void PutFiles() const
     {
-        for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
-            std::filesystem::remove_all(entry.path());
-        for (const char* file : kSpanningFiles) folder_.Write(file, OldBytes(file));
-        folder_.Write("conf/settings.lua.tmp.Ab12Cd", "a temporary no journal names");
-        folder_.Write("profile/info.dat.old.zzzzzz", "the user's copy");
-        folder_.Write("save-journal.mynote", "my notes");
+        for (const char* file : kSpanningFiles) folder_.Write(file, std::string("old ") + file);
     }
-    std::vector<std::string> AllNames() const
+    static bool SaveAll(const std::string& top)
     {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.Path()))
-            names.push_back(std::filesystem::relative(entry.path(), folder_.Path()).string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    static bool SaveAll(const std::string& top, vrk::SaveStepHook hook)
-    {
-        vrk::cReplacingGroup group(&vrk::RenameFile, hook);
+        vrk::cReplacingGroup group;
         group.SetJournalFolder(top);
         for (const char* file : kSpanningFiles) {
             const std::string bytes = NewBytes(file);
@@ -380,7 +363,7 @@ TEST_F(SpanningGroupTest, ThreeFilesInThreeFolders_OneJournalFlushingSixTimes)
 {
     PutFiles();
     test::FlushCounter counter;
-    ASSERT_TRUE(SaveAll(folder_.Str(), nullptr));
+    ASSERT_TRUE(SaveAll(folder_.Str()));
     // Three temporaries, the journal twice and its folder once.
     EXPECT_EQ(counter.Flushes(), 6);
     for (const char* file : kSpanningFiles) EXPECT_TRUE(Read(file) == NewBytes(file)) << file;
@@ -399,33 +382,6 @@ TEST_F(SpanningGroupTest, ThreeFilesInThreeFolders_OneJournalFlushingSixTimes)
     EXPECT_EQ(group.Count(), 1u);
     EXPECT_TRUE(log_.Contains("settings.lua not written: not in the folder of the files saved with it"));
     EXPECT_TRUE(log_.Contains("plr009/middle.dat not written: its folder is missing"));
-}
-
-TEST_F(SpanningGroupTest, StoppedAfterEachStep_EveryFileOldOrNewAndNothingOfTheSaveLeft)
-{
-    PutFiles();
-    const std::vector<std::string> namesBefore = AllNames();
-    for (int step = 1; step <= kSpanningSteps + 1; ++step) {
-        SCOPED_TRACE("save stopped after step " + std::to_string(step));
-        PutFiles();
-        const std::string top = folder_.Str();
-        const int exit = test::RunSaveStoppingAt(step, [&](test::StepHook hook) { return SaveAll(top, hook); });
-        ASSERT_EQ(exit, step <= kSpanningSteps ? test::kCrashExit : test::kSavedExit);
-
-        // The next start mends every folder the save wrote.
-        const size_t logBefore = log_.Lines().size();
-        for (const char* folder : {"", "/conf", "/profile", "/profile/plr001"})
-            vrk::RecoverUnfinishedSaves(top + folder);
-        const bool allNew = step >= kFirstStepWithAllRenamed;
-        for (const char* file : kSpanningFiles)
-            EXPECT_TRUE(Read(file) == (allNew ? NewBytes(file) : OldBytes(file))) << file;
-        EXPECT_EQ(AllNames(), namesBefore);
-        EXPECT_EQ(Read("conf/settings.lua.tmp.Ab12Cd"), "a temporary no journal names");
-        EXPECT_EQ(Read("profile/info.dat.old.zzzzzz"), "the user's copy");
-        EXPECT_EQ(Read("save-journal.mynote"), "my notes");
-        for (size_t i = logBefore; i < log_.Lines().size(); ++i)
-            EXPECT_EQ(log_.Lines()[i].find("^4"), std::string::npos) << log_.Lines()[i];
-    }
 }
 
 }  // namespace

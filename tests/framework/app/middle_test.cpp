@@ -15,7 +15,6 @@
 #include "framework/app/middle_settings.h"
 #include "framework/app/player_base.h"
 #include "tests/framework/app/middle_test_support.h"
-#include "tests/support/flush_counter.h"
 
 namespace {
 
@@ -137,26 +136,6 @@ TEST_F(MiddleTest, SaveSettings_WithAPlayerSavesItAndTheList)
     app.SaveSettings();
     EXPECT_TRUE(std::filesystem::exists(AppFile("profile/info.dat")));
     EXPECT_TRUE(std::filesystem::exists(AppFile("profile/plr000/middle.dat")));
-}
-
-TEST_F(MiddleTest, SaveSettings_IsOneSaveThatFlushesTheDiskSixTimesForItsThreeFiles)
-{
-    test::PlainMiddle app;
-    app.Init();
-    {
-        test::FlushCounter counter;
-        app.SaveSettings();
-        // The settings file alone: its bytes, the journal twice, the journal's folder.
-        EXPECT_EQ(counter.Flushes(), 4);
-    }
-    app.FinishInit();
-    test::FlushCounter counter;
-    app.SaveSettings();
-    // Three files, the journal twice, the journal's folder: each file saved alone
-    // would make twelve.
-    EXPECT_EQ(counter.Flushes(), 6);
-    for (const char* file : {"conf/settings.lua", "profile/info.dat", "profile/plr000/middle.dat"})
-        EXPECT_TRUE(std::filesystem::exists(AppFile(file))) << file;
 }
 
 TEST_F(MiddleTest, Destruction_EmptiesTheSpriteDescriptionsAndClearsTheApplicationPointer)

@@ -4,6 +4,8 @@
 // under the pointer at the press.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "framework/objects/small_math.h"
 #include "framework/widgets/framed_hover.h"
 #include "tests/framework/widgets/widget_fixtures.h"
@@ -21,71 +23,54 @@ public:
 };
 
 constexpr vec2 kOnTheWalker{5.0f, 5.0f};
-constexpr Rect kWalkedOn{20.0f, 0.0f, 10.0f, 10.0f};
+constexpr Rect kUnderThePointer{0.0f, 0.0f, 10.0f, 10.0f};
 
-class FramedHoverTest : public ::testing::Test {
-protected:
-    // A walker under the pointer, hovered by a tick and framed in a drawn picture,
-    // then walked off the pointer by the next tick.
-    Walker* FramedThenWalkedOff(int32_t layer = 5)
-    {
-        widget_.ForceMode(kModePlay);
-        auto* walker = new Walker(&widget_, Rect{0.0f, 0.0f, 10.0f, 10.0f});
-        walker->SetLayerField(layer);
-        widget_.AddObject(walker, 0);
-        widget_.mouseWorld = kOnTheWalker;
-        widget_.Tick();
-        EXPECT_EQ(widget_.GetHoveredObject(), walker);
-        widget_.Draw();
-        walker->square = kWalkedOn;
-        widget_.Tick();
-        return walker;
+// What happens between the picture that framed the walker and the press, besides
+// the tick that walked it off the pointer.
+enum class Meanwhile { kNothing, kPointerMoved, kWalkerRemoved, kLetterbox };
+
+// A walker under the pointer, in front of a still object, is hovered by a tick and
+// framed in a drawn picture; the next tick walks it off the pointer. The press and
+// release then take the walker the picture framed, unless the pointer moved (what
+// lies under it now), the walker left the scene (the object behind it) or the
+// scene stopped taking the pointer (nothing).
+TEST(FramedHoverTest, PressATickAfterThePicture_TakesTheFramedWalkerWhileThePointerAndTheWalkerStay)
+{
+    for (const Meanwhile meanwhile :
+         {Meanwhile::kNothing, Meanwhile::kPointerMoved, Meanwhile::kWalkerRemoved, Meanwhile::kLetterbox}) {
+        SCOPED_TRACE(static_cast<int>(meanwhile));
+        TestWidget widget;
+        widget.ForceMode(kModePlay);
+        auto* behind = new Walker(&widget, kUnderThePointer);
+        behind->SetLayerField(1);
+        widget.AddObject(behind, 0);
+        auto* walker = new Walker(&widget, kUnderThePointer);
+        walker->SetLayerField(5);
+        widget.AddObject(walker, 0);
+        widget.mouseWorld = kOnTheWalker;
+        widget.Tick();
+        ASSERT_EQ(widget.GetHoveredObject(), walker);
+        widget.Draw();
+        walker->square = Rect{20.0f, 0.0f, 10.0f, 10.0f};
+        widget.Tick();
+        ASSERT_EQ(widget.GetHoveredObject(), behind);
+
+        cObject* expected = walker;
+        if (meanwhile == Meanwhile::kPointerMoved) {
+            widget.mouseWorld = vec2{15.0f, 5.0f};
+            expected = nullptr;
+        } else if (meanwhile == Meanwhile::kWalkerRemoved) {
+            widget.RemoveObject(walker);
+            widget.Tick();
+            expected = behind;
+        } else if (meanwhile == Meanwhile::kLetterbox) {
+            widget.ShowLetterbox();
+            expected = nullptr;
+        }
+        widget.OnEvent(vrk::kWidgetButtonDown, 0);
+        widget.OnEvent(vrk::kWidgetButtonUp, 0);
+        EXPECT_EQ(widget.clicked, expected != nullptr ? std::vector<cObject*>{expected} : std::vector<cObject*>{});
     }
-    void Click()
-    {
-        widget_.OnEvent(vrk::kWidgetButtonDown, 0);
-        widget_.OnEvent(vrk::kWidgetButtonUp, 0);
-    }
-
-    TestWidget widget_;
-};
-
-TEST_F(FramedHoverTest, PressATickAfterThePicture_TakesTheFramedWalker)
-{
-    Walker* walker = FramedThenWalkedOff();
-    ASSERT_EQ(widget_.GetHoveredObject(), nullptr);
-    Click();
-    ASSERT_EQ(widget_.clicked.size(), 1u);
-    EXPECT_EQ(widget_.clicked[0], walker);
-}
-
-TEST_F(FramedHoverTest, PointerMovedSinceThePicture_TakesWhatLiesUnderItNow)
-{
-    FramedThenWalkedOff();
-    widget_.mouseWorld = vec2{15.0f, 5.0f};
-    Click();
-    EXPECT_TRUE(widget_.clicked.empty());
-}
-
-TEST_F(FramedHoverTest, FramedWalkerRemoved_ThePressTakesWhatLiesUnderThePointer)
-{
-    auto* behind = new Walker(&widget_, Rect{0.0f, 0.0f, 10.0f, 10.0f});
-    behind->SetLayerField(1);
-    widget_.AddObject(behind, 0);
-    Walker* walker = FramedThenWalkedOff();
-    widget_.RemoveObject(walker);
-    widget_.Tick();
-    Click();
-    ASSERT_EQ(widget_.clicked.size(), 1u);
-    EXPECT_EQ(widget_.clicked[0], behind);
-}
-
-TEST_F(FramedHoverTest, NoLongerHoverable_ThePressFramesNothing)
-{
-    FramedThenWalkedOff();
-    widget_.ShowLetterbox();
-    Click();
-    EXPECT_TRUE(widget_.clicked.empty());
 }
 
 TEST(FramedHover, AnotherSceneOrAPickElsewhere_GivesNoFramedObject)
