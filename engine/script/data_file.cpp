@@ -13,6 +13,9 @@
 #include "engine/files/text_file.h"
 #include "engine/log/log.h"
 #include "engine/script/script.h"
+#include "engine/script/script_run.h"
+#include "port/window/quit_signal.h"
+#include "port/window/run_alarm.h"
 
 namespace vrk {
 namespace {
@@ -52,10 +55,26 @@ void StopAtInstructionLimit(lua_State* state, lua_Debug* /*record*/)
     luaL_error(state, "instruction limit reached");
 }
 
+// The state of the data file running, for the run alarm's action.
+lua_State* g_dataRunState = nullptr;
+
+void StopAtAlarm(lua_State* state, lua_Debug* /*record*/)
+{
+    luaL_error(state, port::QuitRequested() ? "stopped: the game is quitting" : "time limit reached");
+}
+
+// In the alarm's signal handler: the run stops at its next instruction.
+void InterruptDataRun()
+{
+    if (g_dataRunState != nullptr) lua_sethook(g_dataRunState, StopAtAlarm, LUA_MASKCOUNT, 1);
+}
+
 // Everything the run changes on the shared state, set up and always undone: the
 // allocator, the count hook, and the strings' metatable, whose string library
 // methods would otherwise reach C code that no instruction count can stop (a
-// pattern search that backtracks for hours).
+// pattern search that backtracks for hours). The run alarm stops it at its next
+// instruction past the scripts' time limit or when the game is asked to quit, since
+// one instruction (a `<` between two strings of megabytes) can take long.
 class RunLimits {
 public:
     RunLimits(lua_State* state, int stringIndex, int savedMetatableIndex)
@@ -69,9 +88,16 @@ public:
         lua_sethook(state_, StopAtInstructionLimit, LUA_MASKCOUNT, kDataInstructionLimit);
         budget_.allocate = lua_getallocf(state_, &budget_.userData);
         lua_setallocf(state_, AllocateWithinBudget, &budget_);
+        // Inside a script's run, that run's alarm already stands guard.
+        if (!port::RunAlarmArmed()) {
+            g_dataRunState = state_;
+            alarmArmed_ = port::ArmRunAlarm(CurrentRun().timeLimit, InterruptDataRun);
+        }
     }
     ~RunLimits()
     {
+        if (alarmArmed_) port::DisarmRunAlarm();
+        if (g_dataRunState == state_) g_dataRunState = nullptr;
         lua_setallocf(state_, budget_.allocate, budget_.userData);
         lua_sethook(state_, hook_, hookMask_, hookCount_);
         lua_pushvalue(state_, savedMetatableIndex_);
@@ -87,6 +113,7 @@ private:
     lua_Hook hook_ = nullptr;
     int hookMask_ = 0;
     int hookCount_ = 0;
+    bool alarmArmed_ = false;
     MemoryBudget budget_;
 };
 

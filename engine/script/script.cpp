@@ -17,6 +17,7 @@
 #include "engine/script/charged_library.h"
 #include "engine/script/script_memory.h"
 #include "engine/script/script_run.h"
+#include "engine/script/tracked_coroutines.h"
 #include "port/window/quit_signal.h"
 
 namespace vrk {
@@ -145,6 +146,7 @@ void OpenScriptLibraries(lua_State* state)
         lua_pushnil(state);
         SetGlobalRaw(state, name);
     }
+    TrackCoroutines(state);
     PushGlobalRaw(state, LUA_STRLIBNAME);
     ReplacePatternFunctions(state);
     lua_pop(state, 1);
@@ -277,31 +279,29 @@ int vrk_print(lua_State* state, const char* text)
 int cScript::Call(lua_State* state, int argumentCount, const std::string& source)
 {
     ScriptRun& run = CurrentRun();
-    if (run.depth++ == 0) {
-        run.used = 0;
-        run.stop = RunStop::kNone;
-        BeginScriptMemoryRun(state);
-    }
+    const bool outermost = run.depth == 0;
+    if (outermost) BeginScriptMemoryRun(state);
+    BeginScriptRun(state);
     const int status = lua_pcall(state, argumentCount, 0, 0);
-    RunStop stop = run.stop;
+    RunStop stop = EndScriptRun(state);
     // A quit request may end the run through a refused allocation before the count
     // hook looks.
     if (status != 0 && stop == RunStop::kNone && port::QuitRequested()) stop = RunStop::kQuit;
     // The main thread has seen the request and the game now ends the normal way; the
     // quit watchdog need not end it.
     if (stop == RunStop::kQuit) port::AnswerQuitRequest();
-    bool memoryRefused = false;
-    if (--run.depth == 0) {
-        run.stop = RunStop::kNone;
-        SetCountHook(state);
-        memoryRefused = EndScriptMemoryRun(state);
-    }
+    const bool memoryRefused = outermost && EndScriptMemoryRun(state);
     if (status != 0 && stop == RunStop::kBudget) {
         const std::string budget = std::to_string(run.budget);
         LogWrite(kSender, kWarning,
                  "%s: stopped after %s units of work (Lua instructions, matching steps, library calls' bytes and "
                  "elements), the most one script may run",
                  FormatArg::FromString(source), FormatArg::FromString(budget));
+    } else if (status != 0 && stop == RunStop::kTime) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", static_cast<double>(run.timeLimit.count()) / 1000.0);
+        LogWrite(kSender, kWarning, "%s: stopped after %s seconds of work, the longest one script may run",
+                 FormatArg::FromString(source), FormatArg::FromText(seconds));
     } else if (status != 0 && stop == RunStop::kQuit) {
         LogWrite(kSender, kWarning, "%s: stopped, the game is quitting", FormatArg::FromString(source));
     } else if (status != 0 && memoryRefused) {

@@ -15,6 +15,8 @@
 #include <mutex>
 #include <thread>
 
+#include "port/window/run_alarm.h"
+
 namespace port {
 namespace {
 
@@ -40,6 +42,8 @@ void RequestQuit(int signalNumber)
     g_lastSignal = signalNumber;
     ++g_signalsSinceClear;
     sem_post(&g_wake);
+    // A script running on the main thread stops at its next instruction.
+    RingRunAlarmForQuit();
     errno = savedErrno;
 }
 

@@ -1,7 +1,8 @@
 // SIGINT and SIGTERM as a request to quit. The handlers only raise a flag and wake a
-// watchdog thread, the things a signal handler may safely do; the message pump turns
-// the flag into the quit message, and the script host stops a running script when it
-// sees it, so that a script that never ends cannot keep the game from ending. Where
+// watchdog thread, the things a signal handler may safely do, and ring the run alarm
+// (run_alarm.h) of a script running on the main thread; the message pump turns the
+// flag into the quit message, and the script host stops a running script at its next
+// instruction, so that a script that never ends cannot keep the game from ending. Where
 // the main thread cannot look (stuck inside one long C call), the watchdog ends the
 // process: at once on a second signal, or when the first is left unanswered for
 // kQuitAnswerPeriod.

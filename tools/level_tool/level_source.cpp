@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -262,6 +263,12 @@ constexpr size_t kLargestSourceFile = 1024 * 1024;
 // work), so it stays far inside, and a source that loops for ever, or loops over
 // costly searches or library calls, still ends within seconds.
 constexpr int64_t kLevelSourceRunBudget = 10LL * vrk::kScriptInstructionBudget;
+// The processor time a source may take: a hundred times what level 036 takes, and
+// some times what a loop that spends the whole budget on the slowest units of work
+// (a sort's comparisons, a pattern's steps) takes in a sanitizer build, so that only
+// a source whose instructions each cost much (a `<` between huge strings) meets it,
+// and is still refused within a minute.
+constexpr std::chrono::milliseconds kLevelSourceTimeLimit{20000};
 
 // What LoadPresentLuaFile answers, with nothing pushed, when there is no file.
 constexpr int kNoSuchFile = -1;
@@ -439,6 +446,7 @@ bool ReadLevelSource(const std::string& path, LevelSource& source, std::string& 
         return false;
     }
     vrk::SetScriptRunBudget(kLevelSourceRunBudget);
+    vrk::SetScriptRunTimeLimit(kLevelSourceTimeLimit);
     const int status = vrk::cScript::Call(state.get(), 0, path);
     if (status == LUA_ERRMEM) {
         error = "refused: the source needs more than the " + std::to_string(vrk::kScriptMemoryLimit >> 20) +

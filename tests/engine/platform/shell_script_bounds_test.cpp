@@ -80,6 +80,24 @@ INSTANTIATE_TEST_SUITE_P(
                       "local t = {} for i = 1, 100000 do t[i] = i end\n"
                       "while true do table.insert(t, 1, 0) table.remove(t, 1) end\n",
                       "{StaticPath}/conf/cheats.lua: stopped after 10000000 units of work"},
+        // Loops whose every round is one instruction costlier than most: none comes
+        // near the budget of work in minutes; the time limit ends each.
+        StartupScript{"compare_loop",
+                      "local s = 'x' for i = 1, 26 do s = s .. s end local t = s .. 'y'\n"
+                      "while true do local less = s < t end\n",
+                      "{StaticPath}/conf/cheats.lua: stopped after 10 seconds of work"},
+        StartupScript{"join_loop", "local s = 'x' for i = 1, 24 do s = s .. s end while true do local joined = s .. s end\n",
+                      "{StaticPath}/conf/cheats.lua: stopped after 10 seconds of work"},
+        StartupScript{"error_loop", "local s = ('x'):rep(2 ^ 20) while true do pcall(error, s) end\n",
+                      "{StaticPath}/conf/cheats.lua: stopped after 10 seconds of work"},
+        StartupScript{"vararg_loop",
+                      "local values = {} for i = 1, 7900 do values[i] = i end\n"
+                      "local function build(...) while true do local all = {...} end end build(unpack(values))\n",
+                      "{StaticPath}/conf/cheats.lua: stopped after 10 seconds of work"},
+        StartupScript{"next_loop",
+                      "local t = {} for i = 1, 200000 do t[i] = i end for i = 1, 200000 do t[i] = nil end\n"
+                      "while true do local key = next(t) end\n",
+                      "{StaticPath}/conf/cheats.lua: stopped after 10 seconds of work"},
         StartupScript{"index_error", "setmetatable(_G, {__index = function(_, name) error('no global ' .. tostring(name)) end})\n",
                       "{StaticPath}/conf/cheats.lua: set a metatable on the globals"},
         StartupScript{"index_loop", "setmetatable(_G, {__index = function() while true do end end})\n",

@@ -138,23 +138,25 @@ TEST_F(ShellProgramTest, SecondInstanceExitsZeroAtOnceShowingNothing)
     EXPECT_EQ(first.WaitExit(), std::optional<int>(0));
 }
 
-// SIGTERM as soon as a start-up script that never ends has begun (each round busy in
-// the string library) ends the game the normal way with its settings written: the
-// script stops at the signal or, when its budget of work runs out first, at the
-// budget, and either way the one signal is answered.
+// SIGTERM as soon as a start-up script that never ends has begun ends the game the
+// normal way with its settings written: each round of its loop is one comparison of
+// two strings of 64 MB, so neither its budget of work nor its time limit comes near
+// before the signal, and the signal stops it at its next instruction, well within the
+// period the quit watchdog gives.
 TEST_F(ShellProgramTest, SigtermStopsAScriptThatNeverEndsAndTheGameEndsNormally)
 {
     Program program(folder.Str(), Runtime());
-    program.SetBinary(ProgramWithCheats(folder, "print('cheats: looping')\n"
-                                                "while true do local s = ('x'):rep(4000000) end\n"));
+    program.SetBinary(ProgramWithCheats(folder, "local s = 'x' for i = 1, 26 do s = s .. s end local t = s .. 'y'\n"
+                                                "print('cheats: looping')\n"
+                                                "while true do local less = s < t end\n"));
     folder.Write("data/OstrandEntertainment/tervol/Kelvara2/conf/settings.lua", "runWindowed=true\n");
     program.Start();
     ASSERT_TRUE(program.WaitForLog("cheats: looping", kStartupTimeout)) << program.Log();
     program.Signal(SIGTERM);
     EXPECT_EQ(program.WaitExit(), std::optional<int>(0));
 
-    EXPECT_TRUE(InOrder(program.Log(), {"cheats: looping", "{StaticPath}/conf/cheats.lua: stopped", "Render is Free",
-                                        "DestroyScript"}));
+    EXPECT_TRUE(InOrder(program.Log(), {"cheats: looping", "{StaticPath}/conf/cheats.lua: stopped, the game is quitting",
+                                        "Render is Free", "DestroyScript"}));
     EXPECT_EQ(test::TempFolder::Read(program.AppFolder() + "/conf/settings.lua"),
               "runWindowed=true\nsoundVolume=1.000000\nmusicVolume=1.000000\ncurrentLocale='en'\n");
 }

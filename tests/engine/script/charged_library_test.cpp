@@ -37,6 +37,7 @@ struct CostlyLoop {
 TEST_F(ChargedLibraryTest, LoopsOfCostlyCallsEndAtTheBudgetWithAWarningNamingTheScript)
 {
     const test::ScenarioTimeLimit limit("loops of costly library calls", test::kHangLimit);
+    const test::ScopedScriptTimeLimit budgetAlone(test::kBudgetTestTimeLimit);
     test::TempFolder folder;
     const std::string big = "local t = {} for i = 1, 400000 do t[i] = 400000 - i end\n";
     const CostlyLoop loops[] = {

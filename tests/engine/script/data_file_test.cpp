@@ -12,6 +12,7 @@
 
 #include "engine/log/logger.h"
 #include "engine/script/script.h"
+#include "engine/script/script_run.h"
 #include "tests/engine/log/log_test_support.h"
 #include "tests/support/temp_folder.h"
 
@@ -139,6 +140,21 @@ TEST_F(DataFileTest, RunDataFile_LogsOnlyTheCutFirstLineOfABadFile)
     EXPECT_EQ(vrk::BufferExcerpt(twoByteChars), twoByteChars.substr(0, 150 + 23 * 2) + "...");
     EXPECT_EQ(vrk::BufferExcerpt("short\r\nrest"), "short");
     EXPECT_LE(vrk::BufferExcerpt(std::string(5000, '\xA5')).size(), 200u);
+}
+
+// One comparison of two strings of megabytes is a single instruction: a loop of them
+// would take minutes to reach the instruction limit, and ends at the time limit.
+TEST_F(DataFileTest, RunDataFile_RefusesAFileOfCostlyInstructionsAtTheTimeLimit)
+{
+    vrk::SetScriptRunTimeLimit(std::chrono::milliseconds(300));
+    const std::string text = "runWindowed = true\nlocal s = 'x' for i = 1, 21 do s = s .. s end local t = s .. 'y'\n"
+                             "while true do local less = s < t end\n";
+    const int result = Run(text);
+    vrk::SetScriptRunTimeLimit(vrk::kScriptTimeLimit);
+    EXPECT_EQ(result, vrk::kDataFileBad);
+    EXPECT_TRUE(Logged("time limit reached")) << testing::PrintToString(lines_);
+    EXPECT_EQ(Global("runWindowed"), "nil");
+    EXPECT_EQ(test::TempFolder::Read(path_ + ".bad"), text);
 }
 
 TEST_F(DataFileTest, RunDataFile_RefusesAFileLongerThanTheLimit)

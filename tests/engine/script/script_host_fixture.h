@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/log/logger.h"
 #include "engine/script/script.h"
+#include "engine/script/script_run.h"
 #include "tests/engine/log/log_test_support.h"
 
 namespace test {
@@ -23,6 +25,19 @@ inline double LuaGlobalNumber(const char* name)
     lua_pop(state, 1);
     return value;
 }
+
+// The time limit of every run while it lives, and the game's own again after: a test
+// of the budget gives its loops more time than the slowest build needs to spend it,
+// so that the time limit never ends them first.
+class ScopedScriptTimeLimit {
+public:
+    explicit ScopedScriptTimeLimit(std::chrono::milliseconds limit) { vrk::SetScriptRunTimeLimit(limit); }
+    ~ScopedScriptTimeLimit() { vrk::SetScriptRunTimeLimit(vrk::kScriptTimeLimit); }
+    ScopedScriptTimeLimit(const ScopedScriptTimeLimit&) = delete;
+    ScopedScriptTimeLimit& operator=(const ScopedScriptTimeLimit&) = delete;
+};
+
+inline constexpr std::chrono::minutes kBudgetTestTimeLimit{10};
 
 class ScriptHostTest : public testing::Test {
 protected:

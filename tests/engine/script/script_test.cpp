@@ -15,6 +15,7 @@
 #include "engine/script/bounded_patterns.h"
 #include "port/window/quit_signal.h"
 #include "tests/engine/log/log_test_support.h"
+#include "tests/engine/script/script_host_fixture.h"
 #include "tests/support/scenario_time_limit.h"
 #include "tests/support/temp_folder.h"
 
@@ -378,6 +379,7 @@ TEST_F(ScriptTest, Budget_ScriptsThatNeverEndAreStoppedWithAWarningNamingThem)
 {
     // Without the budget these loops would run for ever: the limit makes that a failure.
     const test::ScenarioTimeLimit limit("Budget_ScriptsThatNeverEndAreStoppedWithAWarningNamingThem", test::kHangLimit);
+    const test::ScopedScriptTimeLimit budgetAlone(test::kBudgetTestTimeLimit);
     test::TempFolder folder;
     const std::string loops[] = {
         "while true do end",
@@ -412,6 +414,7 @@ TEST_F(ScriptTest, Budget_ScriptsThatNeverEndAreStoppedWithAWarningNamingThem)
 TEST_F(ScriptTest, Budget_CoversNestedRunsAndTheCallsOfScriptFunctions)
 {
     const test::ScenarioTimeLimit limit("Budget_CoversNestedRunsAndTheCallsOfScriptFunctions", test::kHangLimit);
+    const test::ScopedScriptTimeLimit budgetAlone(test::kBudgetTestTimeLimit);
     lua_State* state = vrk::GetLuaState();
     lua_register(state, "runNested", RunNested);
     // Each nested run is short, but together they never end.
@@ -439,6 +442,7 @@ TEST_F(ScriptTest, Budget_CountsTheStepsOfPatternSearchesAScriptCatches)
 {
     // Without the count each loop would run for hours, some 13 ms a round.
     const test::ScenarioTimeLimit limit("Budget_CountsTheStepsOfPatternSearchesAScriptCatches", test::kHangLimit);
+    const test::ScopedScriptTimeLimit budgetAlone(test::kBudgetTestTimeLimit);
     test::TempFolder folder;
     const std::string costly = "local s, costly = ('a'):rep(30), ('a*'):rep(30) .. 'b'\n"
                                "local long, needle = ('a'):rep(1000000), ('a'):rep(10000) .. 'b'\nrounds = 0\n";
@@ -482,8 +486,9 @@ TEST_F(ScriptTest, QuitSignal_StopsTheRunningScriptAndTheScriptsAfterIt)
     EXPECT_TRUE(requested);
     EXPECT_EQ(status, LUA_ERRRUN);
     EXPECT_TRUE(Logged(StopWarning(script, kQuitting))) << testing::PrintToString(lines_);
+    // Not one instruction of the loop ran.
     lua_getglobal(vrk::GetLuaState(), "left");
-    EXPECT_GT(lua_tonumber(vrk::GetLuaState(), -1), 1000000 - vrk::kScriptHookInterval);
+    EXPECT_EQ(lua_tonumber(vrk::GetLuaState(), -1), 1000000);
     lua_pop(vrk::GetLuaState(), 1);
 
     std::raise(SIGINT);
