@@ -4,8 +4,10 @@
 #   -DTOOL=level_tool -DSOURCE=the source -DEXPECTED=message -DWORK=scratch folder
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+# The time out only ends a tool that hangs: a source refused at the time limit takes
+# its 20 seconds of processor time, and longer on a machine busy with other tests.
 execute_process(COMMAND ${TOOL} compile --terrain ${WORK}/terrain.lua ${SOURCE} ${WORK}/level.lvl
-  RESULT_VARIABLE result ERROR_VARIABLE errors OUTPUT_VARIABLE output TIMEOUT 60)
+  RESULT_VARIABLE result ERROR_VARIABLE errors OUTPUT_VARIABLE output TIMEOUT 150)
 if(result EQUAL 0)
   message(FATAL_ERROR "the level tool compiled ${SOURCE} (exit code 0):\n${errors}")
 endif()
