@@ -135,19 +135,13 @@ TEST_F(ChargedLibraryTest, ChargedCallsGiveWhatLuasOwnGive)
     }
 }
 
-int RaiseTerm(lua_State* /*state*/)
-{
-    std::raise(SIGTERM);
-    return 0;
-}
-
 // A quit request stops a loop of costly calls that make nothing (and so ask for no
 // memory) at the next call.
 TEST_F(ChargedLibraryTest, QuitRequestStopsALoopOfCostlyCallsAtTheNextCall)
 {
     const test::ScenarioTimeLimit limit("costly calls after SIGTERM", test::kHangLimit);
     port::InstallQuitSignals();
-    lua_register(vrk::GetLuaState(), "raiseTerm", RaiseTerm);
+    lua_register(vrk::GetLuaState(), "raiseTerm", test::RaiseTermCall);
     const int status = cScript::RunBuffer(
         "local t = {} for i = 1, 1000 do t[i] = i end\n"
         "rounds = 0 raiseTerm() while true do table.sort(t, rawequal) rounds = rounds + 1 end");

@@ -5,6 +5,7 @@
 #include <lua.hpp>
 
 #include <chrono>
+#include <csignal>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,13 @@ inline double LuaGlobalNumber(const char* name)
     const double value = lua_tonumber(state, -1);
     lua_pop(state, 1);
     return value;
+}
+
+// A native function that asks the game to quit the way the system does.
+inline int RaiseTermCall(lua_State* /*state*/)
+{
+    std::raise(SIGTERM);
+    return 0;
 }
 
 // The time limit of every run while it lives, and the game's own again after: a test

@@ -58,12 +58,6 @@ int BurnPastTheLimit(lua_State* /*state*/)
     return 0;
 }
 
-int RaiseTerm(lua_State* /*state*/)
-{
-    std::raise(SIGTERM);
-    return 0;
-}
-
 // Loops whose every instruction costs far more than most: none reaches the budget
 // of work in less than minutes, each ends at the time limit, in the script itself and
 // in a coroutine it resumes, and the next script runs as usual.
@@ -111,7 +105,7 @@ TEST_F(ScriptRunTest, TimeUpOrQuit_StopsTheRunAtItsVeryNextInstruction)
     port::InstallQuitSignals();
     lua_State* state = vrk::GetLuaState();
     lua_register(state, "burn", BurnPastTheLimit);
-    lua_register(state, "raiseTerm", RaiseTerm);
+    lua_register(state, "raiseTerm", test::RaiseTermCall);
     const std::string places[] = {
         "CALL reached = true",
         "coroutine.wrap(function() CALL reached = true end)()",

@@ -365,13 +365,6 @@ int RunNested(lua_State* state)
     return 1;
 }
 
-// Asks the game to quit the way the system does.
-int RaiseTerm(lua_State* /*state*/)
-{
-    std::raise(SIGTERM);
-    return 0;
-}
-
 // A script that never ends, however it hides its loop, is stopped at the budget with a
 // warning naming it, and fails like any script error; the real data's largest run
 // (some 10,300 instructions) is far inside the budget, and the next run starts afresh.
@@ -476,7 +469,7 @@ TEST_F(ScriptTest, Budget_CountsTheStepsOfPatternSearchesAScriptCatches)
 TEST_F(ScriptTest, QuitSignal_StopsTheRunningScriptAndTheScriptsAfterIt)
 {
     port::InstallQuitSignals();
-    lua_register(vrk::GetLuaState(), "raiseTerm", RaiseTerm);
+    lua_register(vrk::GetLuaState(), "raiseTerm", test::RaiseTermCall);
     test::TempFolder folder;
     // A budget's worth of loop after the signal would leave `left` far below zero.
     const std::string script = folder.Write("gui/main.lua", "left = 1000000 raiseTerm() while true do left = left - 1 end");
@@ -506,7 +499,7 @@ TEST_F(ScriptTest, QuitSignal_StopsALoopOfCostlyStringCallsAtTheNextCall)
 {
     const test::ScenarioTimeLimit limit("a loop of costly string calls after SIGTERM", test::kHangLimit);
     port::InstallQuitSignals();
-    lua_register(vrk::GetLuaState(), "raiseTerm", RaiseTerm);
+    lua_register(vrk::GetLuaState(), "raiseTerm", test::RaiseTermCall);
     const std::string script = "rounds = 0 raiseTerm() while true do local s = ('x'):rep(40000000) rounds = rounds + 1 end";
     const int status = cScript::RunBuffer(script);
     port::ClearQuitRequest();
