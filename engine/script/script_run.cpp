@@ -43,8 +43,12 @@ void CountInstructions(lua_State* state, lua_Debug* /*record*/)
     // protected call to end in.
     if (run.depth == 0) return;
     ChargeScriptRun(state, lua_gethookcount(state));
-    // The alarm rang for nothing the run must stop for: back to the usual interval.
-    if (lua_gethookcount(state) != kScriptHookInterval) SetCountHook(state);
+    // The alarm rang for nothing the run must stop for: back to the usual interval,
+    // unless it rang again meanwhile.
+    if (lua_gethookcount(state) != kScriptHookInterval) {
+        SetCountHook(state);
+        if (port::QuitRequested() || port::RunAlarmTimeUp()) HookEveryRunningStateAtOnce();
+    }
 }
 
 // The run alarm's action, in its signal handler: lua_sethook only sets a few fields
