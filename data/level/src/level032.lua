@@ -26,8 +26,8 @@ scene:map({
   "  ::::g..w.BBBt.T%%%%%%:       ",
   "  ::g......BBBt...%%.hhh.      ",
   "   :.......BBB.ot..t.hhh.      ",
-  "    :.......t.o.hhhhhh...:     ",
-  "     :.....tfY.thhhhhh.g..:    ",
+  "    :....t..t.o.hhhhhh...:     ",
+  "     :.....tfY..hhhhhh.g..:    ",
   "     K:...w..............C:    ",
   "      :.wt......EE...f..g..:   ",
   "       :..hhht..EET.t....%%%%  ",
@@ -50,7 +50,8 @@ scene:map({
 })
 local T = require("level_terrain")
 -- The rock ridge west of the enemy altar, walked round at both ends, and the pond
--- by the western wells.
+-- by the western wells. The open cell between the ridge's top end and the first
+-- house site east of it is the home's short way to the sites and the lower half.
 T.wall(14, 5, 14, 11)
 T.pond(5, 12, 8, 14)
 scene:finish()
