@@ -710,10 +710,10 @@ TEST_F(LevelOverlapTest, NoTreeInFrontHidesMuchOfAPlot_AtTheStartNorOnceEverySit
 {
     // Laid out before the plots were measured so; each needs its wood set anew.
     const std::set<std::string> pending{
-        "003 tree2",  "006 tree8",  "010 tree2",   "013 tree17",  "013 tree19", "013 tree22",
-        "014 tree12", "015 tree10", "016 tree8",   "018 tree12",  "019 tree0",  "019 tree24",
-        "021 tree11", "026 tree16", "027 tree3",   "029 grove3",  "029 tree7",  "032 grove3",
-        "035 grove1", "035 tree3",  "036 tree0",   "039 tree4"};
+        "003 tree2",  "006 tree8",  "010 tree2",  "013 tree17", "013 tree19", "013 tree22",
+        "014 tree12", "015 tree10", "016 tree8",  "018 tree12", "019 tree0",  "019 tree24",
+        "026 tree16", "027 tree3",  "029 grove3", "029 tree7",  "032 grove3", "035 grove1",
+        "035 tree3",  "036 tree0",  "039 tree4"};
     ForEveryLevel([&](const std::string& id, cMagicWidget& screen) {
         auto found = TreesOverPlots(screen, "start");
         BuildEverySite(screen);
