@@ -11,6 +11,7 @@
 #include "engine/files/disk_flush.h"
 #include "engine/files/file_system.h"
 #include "engine/files/replacing_write.h"
+#include "engine/files/save_fingerprint.h"
 #include "engine/log/log.h"
 
 namespace vrk {
@@ -18,8 +19,6 @@ namespace {
 
 const char* const kSender = "File";
 const char* const kRandomPart = "XXXXXX";
-constexpr uint64_t kDigestBasis = 0xcbf29ce484222325ull;
-constexpr uint64_t kDigestPrime = 0x100000001b3ull;
 
 }  // namespace
 
@@ -92,10 +91,9 @@ void cSaveJournal::Keep()
 
 std::string cSaveJournal::Fingerprint(const void* data, size_t size)
 {
-    const unsigned char* bytes = static_cast<const unsigned char*>(data);
-    uint64_t digest = kDigestBasis;
-    for (size_t i = 0; i < size; ++i) digest = (digest ^ bytes[i]) * kDigestPrime;
-    return std::to_string(size) + " " + std::to_string(digest);
+    cSaveFingerprint fingerprint;
+    fingerprint.Add(data, size);
+    return fingerprint.Text();
 }
 
 bool cSaveJournal::IsToken(const std::string& text)

@@ -58,7 +58,8 @@ public:
     // next start-up to mend them.
     void Keep();
 
-    // What the journal records of a file's new bytes: "SIZE DIGEST" (FNV-1a, 64 bits).
+    // What the journal records of a file's new bytes: "SIZE DIGEST" (FNV-1a, 64 bits;
+    // cSaveFingerprint).
     static std::string Fingerprint(const void* data, size_t size);
     // What mkstemp puts in place of six X.
     static bool IsToken(const std::string& text);

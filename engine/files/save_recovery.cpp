@@ -12,6 +12,7 @@
 
 #include "engine/files/folder_iterator.h"
 #include "engine/files/path_split.h"
+#include "engine/files/save_fingerprint.h"
 #include "engine/files/save_journal.h"
 #include "engine/log/log.h"
 
@@ -143,15 +144,28 @@ bool ParseJournal(const std::string& text, Journal& journal)
     return true;
 }
 
-// The fingerprint of a regular file of the given size; empty for any other.
+// The fingerprint of a regular file of the given size; empty for any other. The
+// file is read a chunk at a time, so that a file of any size takes no more memory.
 std::string FingerprintOf(const std::string& systemPath, uint64_t size)
 {
     struct stat info {};
     if (::lstat(systemPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::string();
     if (static_cast<uint64_t>(info.st_size) != size) return std::string();
-    std::string bytes;
-    if (!ReadBounded(systemPath, static_cast<size_t>(size), bytes)) return std::string();
-    return cSaveJournal::Fingerprint(bytes.data(), bytes.size());
+    const int descriptor = ::open(systemPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) return std::string();
+    cSaveFingerprint fingerprint;
+    std::vector<char> chunk(kReadChunkBytes);
+    uint64_t left = size;
+    while (left > 0) {
+        const ssize_t got = ::read(descriptor, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR) continue;
+        // Shorter or longer than it was: not the file the journal means.
+        if (got <= 0 || static_cast<uint64_t>(got) > left) break;
+        fingerprint.Add(chunk.data(), static_cast<size_t>(got));
+        left -= static_cast<uint64_t>(got);
+    }
+    ::close(descriptor);
+    return left == 0 ? fingerprint.Text() : std::string();
 }
 
 class cFolderMender {
