@@ -20,6 +20,13 @@ namespace {
 const char* const kSender = "File";
 const char* const kRandomPart = "XXXXXX";
 
+bool EndsWithMarkAndToken(const std::string& name, const std::string& mark)
+{
+    const size_t tail = mark.size() + cSaveJournal::kTokenLength;
+    return name.size() > tail && name.compare(name.size() - tail, mark.size(), mark) == 0 &&
+           cSaveJournal::IsToken(name.substr(name.size() - cSaveJournal::kTokenLength));
+}
+
 }  // namespace
 
 cSaveJournal::~cSaveJournal() { Finish(); }
@@ -106,6 +113,15 @@ bool cSaveJournal::IsToken(const std::string& text)
     return true;
 }
 
+bool cSaveJournal::IsSaveOwnFileName(const std::string& name)
+{
+    const std::string prefix = kJournalPrefix;
+    if (name.size() == prefix.size() + kTokenLength && name.compare(0, prefix.size(), prefix) == 0 &&
+        IsToken(name.substr(prefix.size())))
+        return true;
+    return EndsWithMarkAndToken(name, kTemporaryMark) || EndsWithMarkAndToken(name, kBackupMark);
+}
+
 bool cSaveJournal::IsSavedName(const std::string& name)
 {
     if (name.empty() || name.size() > kMaxPathLength) return false;
@@ -117,6 +133,7 @@ bool cSaveJournal::IsSavedName(const std::string& name)
         if (part.empty() || part.size() > kMaxNameLength || part == "." || part == ".." ||
             part.find_first_of(std::string("\\\0", 2)) != std::string::npos)
             return false;
+        if (end == name.size() && IsSaveOwnFileName(part)) return false;
         start = end + 1;
     }
     return true;

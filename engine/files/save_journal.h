@@ -63,9 +63,14 @@ public:
     static std::string Fingerprint(const void* data, size_t size);
     // What mkstemp puts in place of six X.
     static bool IsToken(const std::string& text);
+    // A name that a save gives the files it makes itself: a journal's
+    // "save-journal.TOKEN", a temporary's "NAME.tmp.TOKEN" or a backup's
+    // "NAME.old.TOKEN", whatever save's TOKEN it carries.
+    static bool IsSaveOwnFileName(const std::string& name);
     // A NAME a journal may give: names of at most kMaxNameLength bytes joined by
     // "/", none empty, "." or "..", so that it never leads out of the journal's
-    // folder.
+    // folder, and the last not the name of a save's own file, so that no journal
+    // replaces, puts back or removes another save's journal, temporary or backup.
     static bool IsSavedName(const std::string& name);
 
 private:

@@ -156,4 +156,67 @@ TEST_F(SettingsSaveCrashTest, SaveStoppedAfterEachStep_StartUpLeavesTheThreeFile
     }
 }
 
+// A profile folder the user moved elsewhere and linked back loads and saves as any
+// other. A save cut while it wrote there is not mended (the start-up reaches no
+// file of a save through a link): the journal and the save's temporaries and
+// backups stay as they are, each file is whole, and the profile still loads.
+TEST_F(SettingsSaveCrashTest, LinkedProfileFolder_LoadsAndSavesAndASaveCutThereIsKeptAsItIs)
+{
+    PutSavedFiles();
+    const std::filesystem::path profile = AppFolder() / "profile" / "plr001";
+    const std::filesystem::path elsewhere = AppFolder().parent_path() / "elsewhere";
+    std::filesystem::rename(profile, elsewhere);
+    std::filesystem::create_directory_symlink(elsewhere, profile);
+    // Each entry of the folder elsewhere, with its bytes.
+    const auto entriesElsewhere = [&] {
+        std::vector<std::string> entries;
+        for (const auto& entry : std::filesystem::directory_iterator(elsewhere))
+            entries.push_back(entry.path().filename().string() + " " + ReadFile(entry.path()));
+        std::sort(entries.begin(), entries.end());
+        return entries;
+    };
+    const std::vector<std::string> namesBefore = Names();
+    const std::vector<std::string> elsewhereBefore = entriesElsewhere();
+    {
+        test::PlainMiddle app;
+        EXPECT_EQ(app.Init(), 0);
+        ASSERT_EQ(app.LogonPlayer("plr001"), kPlayerLoggedOn);
+        app.GetPlayerList().GetActivePlayer()->SetName("Linked");
+        app.SaveSettings();
+    }
+    {
+        test::PlainMiddle app;
+        EXPECT_EQ(app.Init(), 0);
+        ASSERT_EQ(app.LogonPlayer("plr001"), kPlayerLoggedOn);
+        EXPECT_EQ(app.GetPlayerList().GetActivePlayer()->GetName(), "Linked");
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(profile));
+    EXPECT_EQ(Names(), namesBefore);
+    // The profile replaced, the user's files beside it kept.
+    const std::vector<std::string> elsewhereSaved = entriesElsewhere();
+    ASSERT_EQ(elsewhereSaved.size(), elsewhereBefore.size());
+    for (size_t i = 0; i < elsewhereSaved.size(); ++i) {
+        if (elsewhereSaved[i].rfind("middle.dat ", 0) == 0) continue;
+        EXPECT_EQ(elsewhereSaved[i], elsewhereBefore[i]);
+    }
+
+    // Cut after its first rename, the profile's: the profile is new, its backup
+    // and the journal stay.
+    ASSERT_EQ(SaveStoppingAt(kFirstStepWithAllRenamed - 2), test::kCrashExit);
+    const std::vector<std::string> namesCut = Names();
+    const std::vector<std::string> elsewhereCut = entriesElsewhere();
+    const std::vector<std::string> contentsCut = Contents();
+    ASSERT_EQ(elsewhereCut.size(), elsewhereBefore.size() + 1);
+    {
+        test::PlainMiddle app;
+        EXPECT_EQ(app.Init(), 0);
+        ASSERT_EQ(app.LogonPlayer("plr001"), kPlayerLoggedOn);
+        EXPECT_EQ(app.GetPlayerList().GetActivePlayer()->GetName(), "Renamed");
+    }
+    EXPECT_TRUE(log_.Contains("not mended: " + profile.string() + " is a link"));
+    EXPECT_EQ(Names(), namesCut);
+    EXPECT_EQ(entriesElsewhere(), elsewhereCut);
+    EXPECT_TRUE(Contents() == contentsCut);
+}
+
 }  // namespace
