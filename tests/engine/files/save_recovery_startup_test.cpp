@@ -20,6 +20,7 @@
 
 #include "engine/files/save_journal.h"
 #include "tests/support/game_process.h"
+#include "tests/engine/files/save_journal_test_support.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -113,25 +114,6 @@ private:
     long peakKiB_ = 0;
 };
 
-// Every entry below a folder, links not followed: a file by its bytes, a link by
-// where it points, a folder by its mark.
-std::map<std::string, std::string> Snapshot(const fs::path& top)
-{
-    std::map<std::string, std::string> entries;
-    for (auto it = fs::recursive_directory_iterator(top); it != fs::recursive_directory_iterator(); ++it) {
-        const std::string name = fs::relative(it->path(), top).string();
-        if (it->is_symlink()) entries[name] = "link to " + fs::read_symlink(it->path()).string();
-        else if (it->is_directory()) entries[name] = "folder";
-        else entries[name] = "file " + test::TempFolder::Read(it->path());
-    }
-    return entries;
-}
-
-std::string FileLine(const std::string& name, const std::string& bytes)
-{
-    return "file " + name + " " + vrk::cSaveJournal::Fingerprint(bytes.data(), bytes.size()) + "\n";
-}
-
 // The game's program in `folder`/bin beside a data tree of its own, whose level
 // folder is a real folder holding copies of the game's level files, so that a
 // test can put a level pack's links and journals in it. Returns the program's path.
@@ -186,7 +168,7 @@ TEST_F(SaveRecoveryStartupTest, JournalsNamingFilesBehindLinks_NothingOutsideIsT
     folder_.Write("outside-profile/x.tmp.ABC123", "a temporary's name");
     MakeLink(UserFolder() / "profile" / "plr007", profileOutside);
     WriteUser("save-journal.ABC123", "save journal 1\n" +
-                                         FileLine("profile/plr007/notes.txt", "the notes of someone else") +
+                                         test::FileLine("profile/plr007/notes.txt", "the notes of someone else") +
                                          "file profile/plr007/middle.dat 5 1\nnone profile/plr007/notes.txt\n"
                                          "old profile/plr007/middle.dat\nreplacing\n");
 
@@ -198,12 +180,12 @@ TEST_F(SaveRecoveryStartupTest, JournalsNamingFilesBehindLinks_NothingOutsideIsT
     folder_.Write("outside-other/other.txt", "other precious");
     folder_.Write("outside-other/other.txt.tmp.DEF456", "bytes put over it");
     MakeLink(UserFolder() / "profile" / "plr008", otherOutside);
-    WriteUser("save-journal.GHI789", "save journal 1\n" + FileLine("profile/plr008/precious.txt", "precious") +
+    WriteUser("save-journal.GHI789", "save journal 1\n" + test::FileLine("profile/plr008/precious.txt", "precious") +
                                          "file mine.txt 5 1\nold profile/plr008/precious.txt\nnone mine.txt\n"
                                          "replacing\n");
     WriteUser("mine.txt", "mine");
-    WriteUser("save-journal.DEF456", "save journal 1\n" + FileLine("mine.txt", "mine") +
-                                         FileLine("profile/plr008/other.txt", "bytes put over it") +
+    WriteUser("save-journal.DEF456", "save journal 1\n" + test::FileLine("mine.txt", "mine") +
+                                         test::FileLine("profile/plr008/other.txt", "bytes put over it") +
                                          "old mine.txt\nold profile/plr008/other.txt\nreplacing\n");
 
     // A level pack's link in the level folder, and a journal that names a file
@@ -215,17 +197,17 @@ TEST_F(SaveRecoveryStartupTest, JournalsNamingFilesBehindLinks_NothingOutsideIsT
     MakeLink(folder_.Path() / "bin" / "data" / "level" / "lnk", levelOutside);
     folder_.Write("bin/data/level/save-journal.ABC123", "save journal 1\nfile lnk/notes.txt 5 1\n");
 
-    const auto before = Snapshot(folder_.Path() / "outside-profile");
-    const auto otherBefore = Snapshot(otherOutside);
-    const auto levelBefore = Snapshot(levelOutside);
+    const auto before = test::Snapshot(folder_.Path() / "outside-profile");
+    const auto otherBefore = test::Snapshot(otherOutside);
+    const auto levelBefore = test::Snapshot(levelOutside);
     GameRun game(folder_.Path(), program);
     game.Start();
     ASSERT_TRUE(game.WaitForLog(kMenuFocused)) << game.Log();
     EXPECT_EQ(game.Stop(), std::optional<int>(0));
 
-    EXPECT_EQ(Snapshot(profileOutside), before);
-    EXPECT_EQ(Snapshot(otherOutside), otherBefore);
-    EXPECT_EQ(Snapshot(levelOutside), levelBefore);
+    EXPECT_EQ(test::Snapshot(profileOutside), before);
+    EXPECT_EQ(test::Snapshot(otherOutside), otherBefore);
+    EXPECT_EQ(test::Snapshot(levelOutside), levelBefore);
     // The journals, and what they name in the user folder, are kept as they were.
     for (const char* journal : {"save-journal.ABC123", "save-journal.GHI789", "save-journal.DEF456"})
         EXPECT_TRUE(fs::is_regular_file(UserFolder() / journal)) << journal;
@@ -285,15 +267,15 @@ TEST_F(SaveRecoveryStartupTest, JournalNamingAnotherFoldersJournal_KeepsItAndTha
 {
     WriteUser("conf/settings.lua", "runWindowed=true\n");
     // conf/'s save cut after its first rename: notes.txt replaced, extra.txt not yet.
-    const std::string confJournal = "save journal 1\n" + FileLine("notes.txt", "new notes") +
-                                    FileLine("extra.txt", "x") + "old notes.txt\nnone extra.txt\nreplacing\n";
+    const std::string confJournal = "save journal 1\n" + test::FileLine("notes.txt", "new notes") +
+                                    test::FileLine("extra.txt", "x") + "old notes.txt\nnone extra.txt\nreplacing\n";
     WriteUser("conf/save-journal.Cnf001", confJournal);
     WriteUser("conf/notes.txt", "new notes");
     WriteUser("conf/notes.txt.old.Cnf001", "old notes");
     WriteUser("conf/extra.txt.tmp.Cnf001", "x");
-    WriteUser("save-journal.Top001", "save journal 1\n" + FileLine("conf/save-journal.Cnf001", confJournal) +
+    WriteUser("save-journal.Top001", "save journal 1\n" + test::FileLine("conf/save-journal.Cnf001", confJournal) +
                                          "none conf/save-journal.Cnf001\nreplacing\n");
-    WriteUser("save-journal.Top002", "save journal 1\n" + FileLine("conf/notes.txt.old.Cnf001", "old notes") +
+    WriteUser("save-journal.Top002", "save journal 1\n" + test::FileLine("conf/notes.txt.old.Cnf001", "old notes") +
                                          "none conf/notes.txt.old.Cnf001\nreplacing\n");
 
     GameRun game(folder_.Path(), test::GameBinary());
@@ -309,7 +291,7 @@ TEST_F(SaveRecoveryStartupTest, JournalNamingAnotherFoldersJournal_KeepsItAndTha
     const std::map<std::string, std::string> conf = {
         {"notes.txt", "file old notes"},
         {"settings.lua", "file runWindowed=true\nsoundVolume=1.000000\nmusicVolume=1.000000\ncurrentLocale='en'\n"}};
-    EXPECT_EQ(Snapshot(UserFolder() / "conf"), conf);
+    EXPECT_EQ(test::Snapshot(UserFolder() / "conf"), conf);
     EXPECT_TRUE(fs::is_regular_file(UserFolder() / "save-journal.Top001"));
     EXPECT_TRUE(fs::is_regular_file(UserFolder() / "save-journal.Top002"));
 }

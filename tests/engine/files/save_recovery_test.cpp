@@ -15,30 +15,12 @@
 #include "engine/files/replacing_group.h"
 #include "engine/files/save_journal.h"
 #include "tests/engine/files/files_test_support.h"
+#include "tests/engine/files/save_journal_test_support.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Every entry below a folder, links not followed: a file by its bytes, a link by
-// where it points, a folder by its mark.
-std::map<std::string, std::string> Snapshot(const fs::path& top)
-{
-    std::map<std::string, std::string> entries;
-    for (auto it = fs::recursive_directory_iterator(top); it != fs::recursive_directory_iterator(); ++it) {
-        const std::string name = fs::relative(it->path(), top).string();
-        if (it->is_symlink()) entries[name] = "link to " + fs::read_symlink(it->path()).string();
-        else if (it->is_directory()) entries[name] = "folder";
-        else entries[name] = "file " + test::TempFolder::Read(it->path());
-    }
-    return entries;
-}
-
-std::string FileLine(const std::string& name, const std::string& bytes)
-{
-    return "file " + name + " " + vrk::cSaveJournal::Fingerprint(bytes.data(), bytes.size()) + "\n";
-}
 
 // A link at name below the folder (its folders made first).
 void MakeLink(const test::TempFolder& folder, const std::string& name, const std::string& target)
@@ -72,11 +54,11 @@ class LinkedPath : public SaveRecoveryTest, public ::testing::WithParamInterface
 TEST_P(LinkedPath, RecoverUnfinishedSaves_TouchesNothingThroughALinkAndKeepsTheJournal)
 {
     GetParam().put(top_, outside_);
-    const auto topBefore = Snapshot(top_.Path());
-    const auto outsideBefore = Snapshot(outside_.Path());
+    const auto topBefore = test::Snapshot(top_.Path());
+    const auto outsideBefore = test::Snapshot(outside_.Path());
     EXPECT_EQ(vrk::RecoverUnfinishedSaves(Top()), 0);
-    EXPECT_EQ(Snapshot(outside_.Path()), outsideBefore);
-    EXPECT_EQ(Snapshot(top_.Path()), topBefore) << "the journal and the save's files are kept";
+    EXPECT_EQ(test::Snapshot(outside_.Path()), outsideBefore);
+    EXPECT_EQ(test::Snapshot(top_.Path()), topBefore) << "the journal and the save's files are kept";
     std::string logged = Top() + "/save-journal.Tok001 " + GetParam().logged;
     if (const size_t mark = logged.find("{top}"); mark != std::string::npos) logged.replace(mark, 5, Top());
     EXPECT_TRUE(log_.Contains(logged)) << logged;
@@ -103,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                      outside.Write("a.dat.old.Tok001", "outside backup");
                      top.Write("real/b.dat", "b");
                      MakeLink(top, "real/lnk", outside.Str());
-                     top.Write("save-journal.Tok001", "save journal 1\n" + FileLine("real/lnk/a.dat", "outside a") +
-                                                          FileLine("real/b.dat", "new b") +
+                     top.Write("save-journal.Tok001", "save journal 1\n" + test::FileLine("real/lnk/a.dat", "outside a") +
+                                                          test::FileLine("real/b.dat", "new b") +
                                                           "old real/lnk/a.dat\nnone real/b.dat\nreplacing\n");
                  },
                  "not mended: {top}/real/lnk is a link"},
@@ -116,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                      outside.Write("x.tmp.Tok001", "outside temporary");
                      MakeLink(top, "profile/plr007", outside.Str());
                      top.Write("save-journal.Tok001", "save journal 1\n" +
-                                                          FileLine("profile/plr007/notes.txt", "the user's notes") +
+                                                          test::FileLine("profile/plr007/notes.txt", "the user's notes") +
                                                           "file profile/plr007/middle.dat 5 1\n"
                                                           "none profile/plr007/notes.txt\n"
                                                           "old profile/plr007/middle.dat\nreplacing\n");
@@ -129,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                      outside.Write("b.dat", "outside b");
                      outside.Write("b.dat.tmp.Tok001", "new b");
                      MakeLink(top, "sub", outside.Str());
-                     top.Write("save-journal.Tok001", "save journal 1\n" + FileLine("a.dat", "new a") +
-                                                          FileLine("sub/b.dat", "new b") +
+                     top.Write("save-journal.Tok001", "save journal 1\n" + test::FileLine("a.dat", "new a") +
+                                                          test::FileLine("sub/b.dat", "new b") +
                                                           "old a.dat\nold sub/b.dat\nreplacing\n");
                  },
                  "not mended: {top}/sub is a link"},
@@ -148,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                      top.Write("b.dat.tmp.Tok001", "new b");
                      outside.Write("b.dat", "outside b");
                      MakeLink(top, "b.dat", outside.Str() + "/b.dat");
-                     top.Write("save-journal.Tok001", "save journal 1\n" + FileLine("a.dat", "new a") +
-                                                          FileLine("b.dat", "new b") +
+                     top.Write("save-journal.Tok001", "save journal 1\n" + test::FileLine("a.dat", "new a") +
+                                                          test::FileLine("b.dat", "new b") +
                                                           "old a.dat\nold b.dat\nreplacing\n");
                  },
                  "could not be mended"}),
@@ -158,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SaveRecoveryTest, RecoverUnfinishedSaves_ActsOnlyOnWhatItsOwnSaveMade)
 {
     // conf/'s own save, cut after its first rename: it is put back at its folder's turn.
-    const std::string confJournal = "save journal 1\n" + FileLine("settings.lua", "new settings") +
-                                    FileLine("keys.lua", "new keys") + "old settings.lua\nold keys.lua\nreplacing\n";
+    const std::string confJournal = "save journal 1\n" + test::FileLine("settings.lua", "new settings") +
+                                    test::FileLine("keys.lua", "new keys") + "old settings.lua\nold keys.lua\nreplacing\n";
     top_.Write("conf/save-journal.Cnf001", confJournal);
     top_.Write("conf/settings.lua", "new settings");
     top_.Write("conf/settings.lua.old.Cnf001", "old settings");
@@ -168,9 +150,9 @@ TEST_F(SaveRecoveryTest, RecoverUnfinishedSaves_ActsOnlyOnWhatItsOwnSaveMade)
     top_.Write("conf/keys.lua.old.Cnf001", "old keys");
     // Journals of the folder above that name conf/'s journal, its backup or a
     // temporary of another save as files they made: they are no saves' journals.
-    top_.Write("save-journal.Top001", "save journal 1\n" + FileLine("conf/save-journal.Cnf001", confJournal) +
+    top_.Write("save-journal.Top001", "save journal 1\n" + test::FileLine("conf/save-journal.Cnf001", confJournal) +
                                           "none conf/save-journal.Cnf001\nreplacing\n");
-    top_.Write("save-journal.Top002", "save journal 1\n" + FileLine("conf/settings.lua.old.Cnf001", "old settings") +
+    top_.Write("save-journal.Top002", "save journal 1\n" + test::FileLine("conf/settings.lua.old.Cnf001", "old settings") +
                                           "none conf/settings.lua.old.Cnf001\nreplacing\n");
     top_.Write("save-journal.Top003", "save journal 1\nfile profile/plr001/middle.dat.tmp.Ab12Cd 4 1\n");
     // A save of the folder above that stopped before its renames: it made the
@@ -195,7 +177,7 @@ TEST_F(SaveRecoveryTest, RecoverUnfinishedSaves_ActsOnlyOnWhatItsOwnSaveMade)
         {"save-journal.Top001", "file " + test::TempFolder::Read(top_.Path() / "save-journal.Top001")},
         {"save-journal.Top002", "file " + test::TempFolder::Read(top_.Path() / "save-journal.Top002")},
         {"save-journal.Top003", "file " + test::TempFolder::Read(top_.Path() / "save-journal.Top003")}};
-    EXPECT_EQ(Snapshot(top_.Path()), expected);
+    EXPECT_EQ(test::Snapshot(top_.Path()), expected);
     for (const char* journal : {"Top001", "Top002", "Top003"})
         EXPECT_TRUE(log_.Contains(Top() + "/save-journal." + journal + " of an unfinished save cannot be read"))
             << journal;
@@ -220,16 +202,16 @@ int RenameFailingOne(int fromFolder, const char* from, int toFolder, const char*
 TEST_F(SaveRecoveryTest, RecoverUnfinishedSaves_MendFailingPartWaySaysHowFarAndTheNextStartEndsIt)
 {
     // Put back: a and b were replaced, c not yet; b's backup fails to go back.
-    top_.Write("put/save-journal.Put001", "save journal 1\n" + FileLine("a.lvl", "new a") + FileLine("b.lvl", "new b") +
-                                          FileLine("c.lvl", "new c") + "old a.lvl\nold b.lvl\nold c.lvl\nreplacing\n");
+    top_.Write("put/save-journal.Put001", "save journal 1\n" + test::FileLine("a.lvl", "new a") + test::FileLine("b.lvl", "new b") +
+                                          test::FileLine("c.lvl", "new c") + "old a.lvl\nold b.lvl\nold c.lvl\nreplacing\n");
     for (const auto& [name, bytes] : std::map<std::string, std::string>{
              {"a.lvl", "new a"}, {"a.lvl.old.Put001", "old a"}, {"b.lvl", "new b"}, {"b.lvl.old.Put001", "old b"},
              {"c.lvl", "old c"}, {"c.lvl.tmp.Put001", "new c"}, {"c.lvl.old.Put001", "old c"}})
         top_.Write("put/" + name, bytes);
     // Finish: a was replaced and its backup is gone, b and c wait under their
     // temporaries; c's rename fails.
-    top_.Write("save-journal.Fin001", "save journal 1\n" + FileLine("fin/a.lvl", "new a") +
-                                          FileLine("fin/b.lvl", "new b") + FileLine("fin/c.lvl", "new c") +
+    top_.Write("save-journal.Fin001", "save journal 1\n" + test::FileLine("fin/a.lvl", "new a") +
+                                          test::FileLine("fin/b.lvl", "new b") + test::FileLine("fin/c.lvl", "new c") +
                                           "old fin/a.lvl\nold fin/b.lvl\nold fin/c.lvl\nreplacing\n");
     for (const auto& [name, bytes] : std::map<std::string, std::string>{
              {"a.lvl", "new a"}, {"b.lvl", "old b"}, {"b.lvl.tmp.Fin001", "new b"}, {"b.lvl.old.Fin001", "old b"},
@@ -262,7 +244,7 @@ TEST_F(SaveRecoveryTest, RecoverUnfinishedSaves_MendFailingPartWaySaysHowFarAndT
     const std::map<std::string, std::string> expected = {
         {"fin", "folder"}, {"fin/a.lvl", "file new a"}, {"fin/b.lvl", "file new b"}, {"fin/c.lvl", "file new c"},
         {"put", "folder"}, {"put/a.lvl", "file old a"}, {"put/b.lvl", "file old b"}, {"put/c.lvl", "file old c"}};
-    EXPECT_EQ(Snapshot(top_.Path()), expected);
+    EXPECT_EQ(test::Snapshot(top_.Path()), expected);
 }
 
 }  // namespace
