@@ -113,13 +113,15 @@ bool cSaveJournal::IsToken(const std::string& text)
     return true;
 }
 
-bool cSaveJournal::IsSaveOwnFileName(const std::string& name)
+bool cSaveJournal::IsJournalName(const std::string& name)
 {
     const std::string prefix = kJournalPrefix;
-    if (name.size() == prefix.size() + kTokenLength && name.compare(0, prefix.size(), prefix) == 0 &&
-        IsToken(name.substr(prefix.size())))
-        return true;
-    return EndsWithMarkAndToken(name, kTemporaryMark) || EndsWithMarkAndToken(name, kBackupMark);
+    return name.compare(0, prefix.size(), prefix) == 0 && IsToken(name.substr(prefix.size()));
+}
+
+bool cSaveJournal::IsSaveOwnFileName(const std::string& name)
+{
+    return IsJournalName(name) || EndsWithMarkAndToken(name, kTemporaryMark) || EndsWithMarkAndToken(name, kBackupMark);
 }
 
 bool cSaveJournal::IsSavedName(const std::string& name)

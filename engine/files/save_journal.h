@@ -63,6 +63,8 @@ public:
     static std::string Fingerprint(const void* data, size_t size);
     // What mkstemp puts in place of six X.
     static bool IsToken(const std::string& text);
+    // "save-journal." and a token.
+    static bool IsJournalName(const std::string& name);
     // A name that a save gives the files it makes itself: a journal's
     // "save-journal.TOKEN", a temporary's "NAME.tmp.TOKEN" or a backup's
     // "NAME.old.TOKEN", whatever save's TOKEN it carries.

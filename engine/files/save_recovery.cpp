@@ -29,12 +29,6 @@ const char* const kError = "^4";
 constexpr size_t kMaxJournalBytes = 64 * 1024;
 constexpr size_t kReadChunkBytes = 4096;
 
-bool IsJournalName(const std::string& name)
-{
-    const std::string prefix = cSaveJournal::kJournalPrefix;
-    return name.compare(0, prefix.size(), prefix) == 0 && cSaveJournal::IsToken(name.substr(prefix.size()));
-}
-
 bool IsRegularFileAt(int folder, const std::string& name)
 {
     struct stat info {};
@@ -74,7 +68,7 @@ int RecoverUnfinishedSaves(const std::string& folder, RenameAtCall rename)
     if (!folders.Open(ToSystemPath(folderPath))) return 0;
     std::vector<std::string> journalNames;
     for (const std::string& name : folders.ListTop())
-        if (IsJournalName(name) && IsRegularFileAt(folders.Top(), name)) journalNames.push_back(name);
+        if (cSaveJournal::IsJournalName(name) && IsRegularFileAt(folders.Top(), name)) journalNames.push_back(name);
 
     int done = 0;
     for (const std::string& name : journalNames) {

@@ -25,7 +25,9 @@ std::atomic<int> g_runningCount{0};
 
 void CountInstructions(lua_State* state, lua_Debug* record);
 
-// Every running state's next instruction goes to the count hook.
+// Every running state's next instruction goes to the count hook. Also the run
+// alarm's action, in its signal handler: lua_sethook only sets a few fields of the
+// state, and the interpreter looks at them before each instruction.
 void HookEveryRunningStateAtOnce()
 {
     const int count = g_runningCount.load();
@@ -50,10 +52,6 @@ void CountInstructions(lua_State* state, lua_Debug* /*record*/)
         if (port::QuitRequested() || port::RunAlarmTimeUp()) HookEveryRunningStateAtOnce();
     }
 }
-
-// The run alarm's action, in its signal handler: lua_sethook only sets a few fields
-// of the state, and the interpreter looks at them before each instruction.
-void InterruptRunningStates() { HookEveryRunningStateAtOnce(); }
 
 }  // namespace
 
@@ -84,7 +82,7 @@ void BeginScriptRun(lua_State* state)
     EnterRunningState(state);
     // Armed once the state is on the list, so that a quit request that comes first
     // still finds it.
-    if (outermost) port::ArmRunAlarm(run.timeLimit, InterruptRunningStates);
+    if (outermost) port::ArmRunAlarm(run.timeLimit, HookEveryRunningStateAtOnce);
     // A request that came before the alarm was armed did not ring it: the run stops
     // at its first instruction.
     if (port::QuitRequested()) HookEveryRunningStateAtOnce();
