@@ -8,7 +8,6 @@
 // times that line.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -65,9 +64,6 @@ TEST_F(Level032WalksTest, EachStartWorkerWalksToEachHouseSiteWithinTwoAndAHalfTi
             std::vector<vec2> points;
             ASSERT_TRUE(screen->FindPath(points, worker, site, true)) << walk << ": no way";
             const float length = screen->GetPathLength(points);
-            std::printf("[walks] 032 %s: %.0f units, %.2f times the straight line of %.0f\n", walk.c_str(),
-                        static_cast<double>(length), static_cast<double>(length / straight),
-                        static_cast<double>(straight));
             EXPECT_LE(length, kMostDetour * straight)
                 << walk << " runs " << length << " units for a straight line of " << straight;
         }

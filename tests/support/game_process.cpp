@@ -2,6 +2,7 @@
 #include "tests/support/game_process.h"
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,9 +53,11 @@ std::optional<int> Program::WaitExit(Clock::duration timeout)
     const auto deadline = Clock::now() + timeout;
     while (Clock::now() < deadline) {
         int status = 0;
-        const pid_t done = ::waitpid(pid_, &status, WNOHANG);
+        rusage usage{};
+        const pid_t done = ::wait4(pid_, &status, WNOHANG, &usage);
         if (done == pid_) {
             pid_ = -1;
+            peakKiB_ = usage.ru_maxrss;
             if (WIFEXITED(status)) return WEXITSTATUS(status);
             return std::nullopt;
         }

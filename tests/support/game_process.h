@@ -34,6 +34,8 @@ public:
     std::optional<int> WaitExit(Clock::duration timeout = kExitTimeout);
 
     void Signal(int signalNumber);
+    // The program's peak resident memory in KiB, once WaitExit saw it end.
+    long PeakKiB() const { return peakKiB_; }
     // The program file started; the built game unless a test says otherwise.
     void SetBinary(const std::string& binary) { binary_ = binary; }
     // The audio driver the program is started with; "dummy" unless a test says otherwise.
@@ -54,6 +56,7 @@ private:
     std::string audioDriver_ = "dummy";
     std::string binary_;
     pid_t pid_ = -1;
+    long peakKiB_ = 0;
 };
 
 // The game's program in `folder`/bin beside a data tree of its own: the game's data

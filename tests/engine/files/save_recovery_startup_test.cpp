@@ -4,19 +4,14 @@
 // nothing through a link, reads a large file in bounded memory, and the game
 // reaches its main menu.
 #include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "engine/files/save_journal.h"
 #include "tests/support/game_process.h"
@@ -30,116 +25,33 @@ namespace fs = std::filesystem;
 const std::string kMenuFocused = "Set focus to widget with name &#39;menu&#39;.";
 const std::string kUserFolder = "data/OstrandEntertainment/tervol/Kelvara2";
 
-// One run of the game program with its own data, runtime and home folders below
-// root, waited for with wait4 so that its peak memory is known.
-class GameRun {
-public:
-    GameRun(const fs::path& root, const std::string& binary) : root_(root), binary_(binary) {}
-    ~GameRun()
-    {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    GameRun(const GameRun&) = delete;
-    GameRun& operator=(const GameRun&) = delete;
-
-    void Start()
-    {
-        const std::string dataHome = (root_ / "data").string();
-        const std::string runtime = (root_ / "run").string();
-        const std::string home = (root_ / "home").string();
-        pid_ = ::fork();
-        if (pid_ != 0) return;
-        ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        ::setenv("HOME", home.c_str(), 1);
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ::unsetenv("LC_ALL");
-        ::unsetenv("LC_MESSAGES");
-        ::setenv("LANG", "en_US.UTF-8", 1);
-        ::unsetenv("KELVARA_PORT_FAIL");
-        ::execl(binary_.c_str(), binary_.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-
-    std::string Log() const { return test::TempFolder::Read(root_ / kUserFolder / "_log.html"); }
-
-    // False on timeout or when the program ended first.
-    bool WaitForLog(const std::string& text)
-    {
-        const auto deadline = test::Clock::now() + test::kStartupTimeout;
-        while (test::Clock::now() < deadline) {
-            if (Log().find(text) != std::string::npos) return true;
-            if (Reap(WNOHANG)) return false;
-            std::this_thread::sleep_for(test::kPollInterval);
-        }
-        return false;
-    }
-
-    // SIGTERM, then the exit code; nothing when it did not end normally in time.
-    std::optional<int> Stop()
-    {
-        ::kill(pid_, SIGTERM);
-        const auto deadline = test::Clock::now() + test::kExitTimeout;
-        while (test::Clock::now() < deadline) {
-            if (Reap(WNOHANG)) break;
-            std::this_thread::sleep_for(test::kPollInterval);
-        }
-        return exitCode_;
-    }
-
-    // The program's peak resident memory in KiB, once it ended.
-    long PeakKiB() const { return peakKiB_; }
-
-private:
-    bool Reap(int options)
-    {
-        if (pid_ <= 0) return true;
-        int status = 0;
-        rusage usage {};
-        if (::wait4(pid_, &status, options, &usage) != pid_) return false;
-        pid_ = -1;
-        peakKiB_ = usage.ru_maxrss;
-        if (WIFEXITED(status)) exitCode_ = WEXITSTATUS(status);
-        return true;
-    }
-
-    fs::path root_;
-    std::string binary_;
-    pid_t pid_ = -1;
-    std::optional<int> exitCode_;
-    long peakKiB_ = 0;
-};
-
 // The game's program in `folder`/bin beside a data tree of its own, whose level
 // folder is a real folder holding copies of the game's level files, so that a
 // test can put a level pack's links and journals in it. Returns the program's path.
 std::string ProgramWithOwnLevelFolder(const test::TempFolder& folder)
 {
-    const fs::path bin = folder.Path() / "bin";
-    const fs::path data = fs::canonical(fs::path(KELVARA_BINARY_DIR) / "data");
-    fs::create_directories(bin / "data" / "level");
-    std::error_code linked;
-    // The program finds its data beside its own path, so it is linked, not pointed to.
-    fs::create_hard_link(test::GameBinary(), bin / "kelvara2", linked);
-    if (linked) fs::copy_file(test::GameBinary(), bin / "kelvara2");
-    for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
-        if (entry.path().filename() != "level")
-            fs::create_directory_symlink(entry.path(), bin / "data" / entry.path().filename());
+    const std::string program = test::ProgramWithCheats(folder, "");
+    const fs::path level = folder.Path() / "bin" / "data" / "level";
+    const fs::path levels = fs::read_symlink(level);
+    fs::remove(level);
+    fs::create_directory(level);
+    for (const fs::directory_entry& entry : fs::directory_iterator(levels)) {
+        if (entry.is_directory()) fs::create_directory_symlink(entry.path(), level / entry.path().filename());
+        else fs::copy_file(entry.path(), level / entry.path().filename());
     }
-    for (const fs::directory_entry& entry : fs::directory_iterator(data / "level")) {
-        const fs::path to = bin / "data" / "level" / entry.path().filename();
-        if (entry.is_directory()) fs::create_directory_symlink(entry.path(), to);
-        else fs::copy_file(entry.path(), to);
-    }
-    return (bin / "kelvara2").string();
+    return program;
 }
 
 class SaveRecoveryStartupTest : public ::testing::Test {
 protected:
+    // A start on the folder's user folder that reaches the main menu and ends on SIGTERM.
+    void StartToTheMenuAndEnd(test::Program& game) const
+    {
+        game.Start();
+        ASSERT_TRUE(game.WaitForLog(kMenuFocused, test::kStartupTimeout)) << game.Log();
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.WaitExit(), std::optional<int>(0));
+    }
     fs::path UserFolder() const { return folder_.Path() / kUserFolder; }
     std::string WriteUser(const std::string& relative, const std::string& bytes) const
     {
@@ -200,10 +112,9 @@ TEST_F(SaveRecoveryStartupTest, JournalsNamingFilesBehindLinks_NothingOutsideIsT
     const auto before = test::Snapshot(folder_.Path() / "outside-profile");
     const auto otherBefore = test::Snapshot(otherOutside);
     const auto levelBefore = test::Snapshot(levelOutside);
-    GameRun game(folder_.Path(), program);
-    game.Start();
-    ASSERT_TRUE(game.WaitForLog(kMenuFocused)) << game.Log();
-    EXPECT_EQ(game.Stop(), std::optional<int>(0));
+    test::Program game(folder_.Str(), folder_.Str() + "/run");
+    game.SetBinary(program);
+    StartToTheMenuAndEnd(game);
 
     EXPECT_EQ(test::Snapshot(profileOutside), before);
     EXPECT_EQ(test::Snapshot(otherOutside), otherBefore);
@@ -234,10 +145,8 @@ TEST_F(SaveRecoveryStartupTest, JournalNamingAFileOfOneGib_PeakMemoryStaysNearTh
     constexpr long kMarginKiB = 512 * 1024;
 
     folder_.Write("plain/" + kUserFolder + "/conf/settings.lua", "runWindowed=true\n");
-    GameRun plain(folder_.Path() / "plain", test::GameBinary());
-    plain.Start();
-    ASSERT_TRUE(plain.WaitForLog(kMenuFocused)) << plain.Log();
-    EXPECT_EQ(plain.Stop(), std::optional<int>(0));
+    test::Program plain(folder_.Str() + "/plain", folder_.Str() + "/plain/run");
+    StartToTheMenuAndEnd(plain);
 
     WriteUser("conf/settings.lua", "runWindowed=true\n");
     const std::string big = WriteUser("big.dat", "");
@@ -245,10 +154,8 @@ TEST_F(SaveRecoveryStartupTest, JournalNamingAFileOfOneGib_PeakMemoryStaysNearTh
     // Its fingerprint says other bytes of the same size: read whole, and left as it is.
     WriteUser("save-journal.Big001", "save journal 1\nfile big.dat " + std::to_string(kBigFileBytes) +
                                          " 1\nfile b.dat 5 1\nold big.dat\nnone b.dat\nreplacing\n");
-    GameRun game(folder_.Path(), test::GameBinary());
-    game.Start();
-    ASSERT_TRUE(game.WaitForLog(kMenuFocused)) << game.Log();
-    EXPECT_EQ(game.Stop(), std::optional<int>(0));
+    test::Program game(folder_.Str(), folder_.Str() + "/run");
+    StartToTheMenuAndEnd(game);
 
     EXPECT_NE(game.Log().find("save-journal.Big001 put back as it was; files restored: 0"), std::string::npos);
     EXPECT_EQ(fs::file_size(big), static_cast<uintmax_t>(kBigFileBytes));
@@ -278,10 +185,8 @@ TEST_F(SaveRecoveryStartupTest, JournalNamingAnotherFoldersJournal_KeepsItAndTha
     WriteUser("save-journal.Top002", "save journal 1\n" + test::FileLine("conf/notes.txt.old.Cnf001", "old notes") +
                                          "none conf/notes.txt.old.Cnf001\nreplacing\n");
 
-    GameRun game(folder_.Path(), test::GameBinary());
-    game.Start();
-    ASSERT_TRUE(game.WaitForLog(kMenuFocused)) << game.Log();
-    EXPECT_EQ(game.Stop(), std::optional<int>(0));
+    test::Program game(folder_.Str(), folder_.Str() + "/run");
+    StartToTheMenuAndEnd(game);
 
     const std::string log = game.Log();
     EXPECT_NE(log.find("/conf/save-journal.Cnf001 put back as it was; files restored: 1"), std::string::npos) << log;

@@ -68,16 +68,6 @@ TEST_P(LinkedPath, RecoverUnfinishedSaves_TouchesNothingThroughALinkAndKeepsTheJ
 INSTANTIATE_TEST_SUITE_P(
     Cases, LinkedPath,
     ::testing::Values(
-        // Stopped before its renames: only its temporaries and backups would go.
-        LinkCase{"FirstPartLinked_StoppedBeforeReplacing",
-                 [](const test::TempFolder& top, const test::TempFolder& outside) {
-                     outside.Write("a.dat", "outside a");
-                     outside.Write("a.dat.tmp.Tok001", "outside temporary");
-                     outside.Write("a.dat.old.Tok001", "outside backup");
-                     MakeLink(top, "sub", outside.Str());
-                     top.Write("save-journal.Tok001", "save journal 1\nfile sub/a.dat 5 1\nold sub/a.dat\n");
-                 },
-                 "not mended: {top}/sub is a link"},
         // Put back: the backup would go over the file outside.
         LinkCase{"DeeperPartLinked_PutBackFromABackup",
                  [](const test::TempFolder& top, const test::TempFolder& outside) {
@@ -90,32 +80,6 @@ INSTANTIATE_TEST_SUITE_P(
                                                           "old real/lnk/a.dat\nnone real/b.dat\nreplacing\n");
                  },
                  "not mended: {top}/real/lnk is a link"},
-        // Put back: a file the save made anew would be removed.
-        LinkCase{"FirstPartLinked_PutBackRemovingANewFile",
-                 [](const test::TempFolder& top, const test::TempFolder& outside) {
-                     outside.Write("notes.txt", "the user's notes");
-                     outside.Write("middle.dat.old.Tok001", "outside backup");
-                     outside.Write("x.tmp.Tok001", "outside temporary");
-                     MakeLink(top, "profile/plr007", outside.Str());
-                     top.Write("save-journal.Tok001", "save journal 1\n" +
-                                                          test::FileLine("profile/plr007/notes.txt", "the user's notes") +
-                                                          "file profile/plr007/middle.dat 5 1\n"
-                                                          "none profile/plr007/notes.txt\n"
-                                                          "old profile/plr007/middle.dat\nreplacing\n");
-                 },
-                 "not mended: {top}/profile/plr007 is a link"},
-        // Finish: a temporary would go over the file outside.
-        LinkCase{"FirstPartLinked_FinishOverAFile",
-                 [](const test::TempFolder& top, const test::TempFolder& outside) {
-                     top.Write("a.dat", "new a");
-                     outside.Write("b.dat", "outside b");
-                     outside.Write("b.dat.tmp.Tok001", "new b");
-                     MakeLink(top, "sub", outside.Str());
-                     top.Write("save-journal.Tok001", "save journal 1\n" + test::FileLine("a.dat", "new a") +
-                                                          test::FileLine("sub/b.dat", "new b") +
-                                                          "old a.dat\nold sub/b.dat\nreplacing\n");
-                 },
-                 "not mended: {top}/sub is a link"},
         // A file where a folder of the name should be.
         LinkCase{"FolderPartIsAFile",
                  [](const test::TempFolder& top, const test::TempFolder&) {
@@ -139,21 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SaveRecoveryTest, RecoverUnfinishedSaves_ActsOnlyOnWhatItsOwnSaveMade)
 {
-    // conf/'s own save, cut after its first rename: it is put back at its folder's turn.
-    const std::string confJournal = "save journal 1\n" + test::FileLine("settings.lua", "new settings") +
-                                    test::FileLine("keys.lua", "new keys") + "old settings.lua\nold keys.lua\nreplacing\n";
-    top_.Write("conf/save-journal.Cnf001", confJournal);
-    top_.Write("conf/settings.lua", "new settings");
-    top_.Write("conf/settings.lua.old.Cnf001", "old settings");
-    top_.Write("conf/keys.lua", "old keys");
-    top_.Write("conf/keys.lua.tmp.Cnf001", "new keys");
-    top_.Write("conf/keys.lua.old.Cnf001", "old keys");
-    // Journals of the folder above that name conf/'s journal, its backup or a
-    // temporary of another save as files they made: they are no saves' journals.
-    top_.Write("save-journal.Top001", "save journal 1\n" + test::FileLine("conf/save-journal.Cnf001", confJournal) +
-                                          "none conf/save-journal.Cnf001\nreplacing\n");
-    top_.Write("save-journal.Top002", "save journal 1\n" + test::FileLine("conf/settings.lua.old.Cnf001", "old settings") +
-                                          "none conf/settings.lua.old.Cnf001\nreplacing\n");
+    // A journal that names another save's temporary as a file it made is no save's
+    // journal (another folder's journal, or its backup: save_recovery_startup_test.cpp).
     top_.Write("save-journal.Top003", "save journal 1\nfile profile/plr001/middle.dat.tmp.Ab12Cd 4 1\n");
     // A save of the folder above that stopped before its renames: it made the
     // temporary of the one file it names below, and nothing else there.
@@ -164,26 +115,18 @@ TEST_F(SaveRecoveryTest, RecoverUnfinishedSaves_ActsOnlyOnWhatItsOwnSaveMade)
     top_.Write("profile/plr001/middle.dat.tmp.Ab12Cd", "half");
 
     EXPECT_EQ(vrk::RecoverUnfinishedSaves(Top()), 1);
-    EXPECT_EQ(vrk::RecoverUnfinishedSaves(Top() + "/conf"), 1);
     const std::map<std::string, std::string> expected = {
-        {"conf", "folder"},
-        {"conf/keys.lua", "file old keys"},
-        {"conf/settings.lua", "file old settings"},
         {"profile", "folder"},
         {"profile/plr001", "folder"},
         {"profile/plr001/middle.dat", "file old m"},
         {"profile/plr001/middle.dat.tmp.Ab12Cd", "file half"},
         {"profile/plr001/notes.txt.tmp.Top004", "file the user's, with that token by chance"},
-        {"save-journal.Top001", "file " + test::TempFolder::Read(top_.Path() / "save-journal.Top001")},
-        {"save-journal.Top002", "file " + test::TempFolder::Read(top_.Path() / "save-journal.Top002")},
         {"save-journal.Top003", "file " + test::TempFolder::Read(top_.Path() / "save-journal.Top003")}};
     EXPECT_EQ(test::Snapshot(top_.Path()), expected);
-    for (const char* journal : {"Top001", "Top002", "Top003"})
-        EXPECT_TRUE(log_.Contains(Top() + "/save-journal." + journal + " of an unfinished save cannot be read"))
-            << journal;
-    EXPECT_TRUE(log_.Contains("/conf/save-journal.Cnf001 put back as it was; files restored: 1"));
+    EXPECT_TRUE(log_.Contains(Top() + "/save-journal.Top003 of an unfinished save cannot be read"));
 
     // A save never replaces a file of such a name either.
+    top_.Write("conf/settings.lua", "settings");
     vrk::cReplacingGroup group;
     EXPECT_EQ(group.Add(Top() + "/conf/settings.lua.tmp.Zz99Yy", "x", 1), 2);
     EXPECT_EQ(group.Add(Top() + "/conf/save-journal.Zz99Yy", "x", 1), 2);

@@ -38,14 +38,6 @@ protected:
         EXPECT_EQ(lua_gettop(vrk::GetLuaState()), 0) << "the host left values on the stack";
         test::ScriptHostTest::TearDown();
     }
-
-    static bool GlobalIsNil(const char* name)
-    {
-        lua_getglobal(vrk::GetLuaState(), name);
-        const bool nil = lua_isnil(vrk::GetLuaState(), -1);
-        lua_pop(vrk::GetLuaState(), 1);
-        return nil;
-    }
 };
 
 // Keeps the processor busy inside one native call until the run's time is up (or,
@@ -83,14 +75,14 @@ TEST_F(ScriptRunTest, TimeLimit_EndsLoopsOfCostlyInstructionsAndTheNextRunGoesOn
             const std::string body = inCoroutine ? "coroutine.wrap(function()\n" + loop + "\nend)()" : loop;
             SCOPED_TRACE(body);
             lines_.clear();
-            const std::string script = folder.Write("conf/cheats.lua", "before = 'set'\n" + body + "\n");
+            const std::string script = folder.Write("conf/cheats.lua", "before = 1\n" + body + "\n");
             EXPECT_EQ(cScript::RunFile(script), LUA_ERRRUN);
             EXPECT_TRUE(LoggedContaining(script + ": " + kTimeWarning)) << testing::PrintToString(lines_);
             EXPECT_TRUE(LoggedContaining("script stopped: time limit reached"));
-            EXPECT_FALSE(GlobalIsNil("before"));
+            EXPECT_EQ(test::LuaGlobalNumber("before"), 1);
             lines_.clear();
-            EXPECT_EQ(cScript::RunBuffer("after = 'ran'"), 0);
-            EXPECT_FALSE(GlobalIsNil("after"));
+            EXPECT_EQ(cScript::RunBuffer("after = 1"), 0);
+            EXPECT_EQ(test::LuaGlobalNumber("after"), 1);
             EXPECT_TRUE(lines_.empty()) << testing::PrintToString(lines_);
         }
     }
@@ -107,10 +99,10 @@ TEST_F(ScriptRunTest, TimeUpOrQuit_StopsTheRunAtItsVeryNextInstruction)
     lua_register(state, "burn", BurnPastTheLimit);
     lua_register(state, "raiseTerm", test::RaiseTermCall);
     const std::string places[] = {
-        "CALL reached = true",
-        "coroutine.wrap(function() CALL reached = true end)()",
-        "local co = coroutine.create(function() CALL reached = true end) print(coroutine.resume(co)) after = true",
-        "coroutine.wrap(function() coroutine.wrap(function() CALL reached = true end)() end)()",
+        "CALL reached = 1",
+        "coroutine.wrap(function() CALL reached = 1 end)()",
+        "local co = coroutine.create(function() CALL reached = 1 end) print(coroutine.resume(co)) after = 1",
+        "coroutine.wrap(function() coroutine.wrap(function() CALL reached = 1 end)() end)()",
     };
     for (const std::string& call : {std::string("burn()"), std::string("raiseTerm()")}) {
         for (std::string script : places) {
@@ -124,16 +116,16 @@ TEST_F(ScriptRunTest, TimeUpOrQuit_StopsTheRunAtItsVeryNextInstruction)
             EXPECT_EQ(quitRequested, call == "raiseTerm()");
             EXPECT_TRUE(LoggedContaining(call == "burn()" ? kTimeWarning : "stopped, the game is quitting"))
                 << testing::PrintToString(lines_);
-            EXPECT_TRUE(GlobalIsNil("reached"));
+            EXPECT_EQ(test::LuaGlobalNumber("reached"), 0);
             // The script that resumed the coroutine does not go on either.
-            EXPECT_TRUE(GlobalIsNil("after"));
+            EXPECT_EQ(test::LuaGlobalNumber("after"), 0);
         }
     }
     // A run that begins after the quit request stops at its first instruction.
     std::raise(SIGTERM);
-    EXPECT_EQ(cScript::RunBuffer("reached = true"), LUA_ERRRUN);
+    EXPECT_EQ(cScript::RunBuffer("reached = 1"), LUA_ERRRUN);
     port::ClearQuitRequest();
-    EXPECT_TRUE(GlobalIsNil("reached"));
+    EXPECT_EQ(test::LuaGlobalNumber("reached"), 0);
 }
 
 // The coroutine functions the run keeps track of behave as Lua's own.
@@ -141,31 +133,23 @@ TEST_F(ScriptRunTest, TrackedCoroutines_ResumeYieldWrapAndFailAsLuaDoes)
 {
     EXPECT_EQ(cScript::RunBuffer(
                   "local co = coroutine.create(function(a, b) local c = coroutine.yield(a + b) return c * 2, 'done' end)\n"
-                  "local ok, sum = coroutine.resume(co, 1, 2) assert(ok and sum == 3, 'first resume')\n"
-                  "assert(coroutine.status(co) == 'suspended')\n"
-                  "local ok2, doubled, word = coroutine.resume(co, 5)\n"
-                  "assert(ok2 and doubled == 10 and word == 'done', 'second resume')\n"
+                  "local ok, sum = coroutine.resume(co, 1, 2) assert(ok and sum == 3 and coroutine.status(co) == 'suspended')\n"
+                  "local ok2, doubled, word = coroutine.resume(co, 5) assert(ok2 and doubled == 10 and word == 'done')\n"
                   "local ok3, dead = coroutine.resume(co) assert(not ok3 and dead == 'cannot resume dead coroutine', dead)\n"
-                  "local failing = coroutine.create(function() error('inside') end)\n"
-                  "local ok4, message = coroutine.resume(failing) assert(not ok4 and message:find('inside'), message)\n"
-                  "local self\n"
-                  "self = coroutine.create(function() return coroutine.resume(self) end)\n"
-                  "local ok5, ok6, running = coroutine.resume(self)\n"
-                  "assert(ok5 and not ok6 and running == 'cannot resume running coroutine', running)\n"
-                  "local outer\n"
-                  "outer = coroutine.create(function() local inner = coroutine.create(function()\n"
-                  "  return coroutine.resume(outer) end) return coroutine.resume(inner) end)\n"
-                  "local a, b, c, normal = coroutine.resume(outer)\n"
-                  "assert(a and b and not c and normal == 'cannot resume normal coroutine', normal)\n"
+                  "local ok4, message = coroutine.resume(coroutine.create(function() error('inside') end))\n"
+                  "assert(not ok4 and message:find('inside'), message)\n"
+                  "local self self = coroutine.create(function() return coroutine.resume(self) end)\n"
+                  "local _, ok5, running = coroutine.resume(self) assert(not ok5 and running == 'cannot resume running coroutine')\n"
+                  "local outer outer = coroutine.create(function()\n"
+                  "  return coroutine.resume(coroutine.create(function() return coroutine.resume(outer) end)) end)\n"
+                  "local _, _, ok6, normal = coroutine.resume(outer) assert(not ok6 and normal == 'cannot resume normal coroutine')\n"
                   "local counter = coroutine.wrap(function() for i = 1, 3 do coroutine.yield(i) end end)\n"
                   "assert(counter() == 1 and counter() == 2 and counter() == 3)\n"
                   "local wrappedOk, wrappedError = pcall(coroutine.wrap(function() error('wrapped') end))\n"
                   "assert(not wrappedOk and wrappedError:find('wrapped'), wrappedError)\n"
-                  "assert(not pcall(coroutine.wrap, print) and not pcall(coroutine.resume, 1))\n"
-                  "tracked = true"),
+                  "assert(not pcall(coroutine.wrap, print) and not pcall(coroutine.resume, 1))"),
               0)
         << testing::PrintToString(lines_);
-    EXPECT_FALSE(GlobalIsNil("tracked"));
 }
 
 }  // namespace
